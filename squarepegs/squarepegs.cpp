@@ -1,0 +1,60 @@
+// squarepegs: how many of 1, 2, 3, ... fit on N pegs when each number goes,
+// first fit, on a peg whose top it sums with to a perfect square.
+//
+// The answers for 1 to 50 pegs are simulated once at start-up; each query
+// is then a table lookup.
+
+#include <cmath>
+#include <iostream>
+
+static int type[64];	// type[N]: numbers placed on N pegs; 0 where unset
+
+// Places 1, 2, 3, ... on n pegs and returns the count placed.  Only the top
+// of each peg matters, so the stacks themselves are not kept.
+static int
+test(int n)
+{
+	int top[60] = {0};
+	int cur = 1, used = 1;
+
+	top[1] = 1;
+	for (;;) {
+		cur++;
+		for (int p = 1; p <= used; p++) {
+			double r = std::sqrt(top[p] + cur);
+			if (std::fabs(r - std::floor(r)) < 1e-8) {
+				top[p] = cur++;
+				p = 0;	// the next number starts again at peg 1
+			}
+		}
+		if (++used > n)
+			return cur - 1;
+		top[used] = cur;
+	}
+}
+
+static void
+gen()
+{
+	for (int n = 1; n <= 50; n++)
+		type[n] = test(n);
+}
+
+int
+main()
+{
+	int count, n;
+
+	gen();
+	if (!(std::cin >> count))
+		return 0;
+	for (; count > 0; count--) {
+		// A missing or unreadable query ends the run: answers stop with
+		// the last query that could be read.
+		if (!(std::cin >> n))
+			break;
+		// std::endl flushes: each answer is out before the next query.
+		std::cout << (n >= 0 && n < 64 ? type[n] : 0) << std::endl;
+	}
+	return 0;
+}
