@@ -1,50 +1,85 @@
 // binomdigits: the number of decimal digits of the binomial coefficient
 // C(n, k), for pairs n k.
 //
-// C(n, k) is never formed: with m the larger of k and n - k it is the
-// product of the quotients (m + 1) / 1, (m + 2) / 2, ..., n / (n - m), and
-// the answer is the integer part of 1 plus the sum of their logarithms.
+// For whole numbers 0 <= k <= n < 2^53 the answer is the true digit count,
+// found at once whatever the size of the pair: from the coefficient in
+// double precision with a bound on its error where it is small, from
+// bounds on log10 C(n, k) in multi-precision arithmetic (MPFR) where it is
+// large, and from the exact coefficient (GMP) where it lies too close to a
+// power of ten for either.
 //
-// Rounding can carry that sum across a whole number (999999999999999 1 sums
-// to exactly 16), so for whole numbers 0 <= k <= n < 2^53 the sum is only
-// trusted where it lies farther from a whole number than its rounding error
-// can reach.  Elsewhere bounds on C(n, k) in 256-bit floating point, in
-// about the loop's time, settle the count; only where a power of ten lies
-// between the bounds does the exact coefficient.
+// Any other pair gets the answer the program has always given: with m the
+// larger of k and n - k, C(n, k) is the product of the quotients
+// (m + 1) / 1, (m + 2) / 2, ..., n / (n - m), and the answer is the integer
+// part of 1 plus the sum of their logarithms, each step rounded as below.
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <limits>
-#include <utility>
-#include <vector>
+
+#include <gmp.h>
+#include <mpfr.h>
 
 #include "../io.h"
 
-static_assert(std::numeric_limits<long double>::digits >= 64,
-    "the loop's rounding needs the 64-bit significand of x87 long double");
+// The decimal logarithm of the loop, the same on every processor: the
+// natural logarithm of the significand, correctly rounded, composed with
+// the exponent as the C library has always done it,
+//   log10(2^e * f) = (e * lo + f' / ln 10) + e * hi,  f in [1, 2),
+// where hi + lo is log10(2) with hi short enough that e * hi is exact.
+// Every step is rounded to a double once, by MPFR, so that neither excess
+// precision nor a fused multiply-add can change a bit.
+static double
+lg(double t)
+{
+	static mpfr_t a, b;
+	static bool made;
+	int e;
+
+	if (!made) {
+		mpfr_inits2(53, a, b, static_cast<mpfr_ptr>(nullptr));
+		made = true;
+	}
+	double f = 2 * std::frexp(t, &e); // exact
+	e--;
+	mpfr_set_d(a, f, MPFR_RNDN);
+	mpfr_log(a, a, MPFR_RNDN);
+	mpfr_mul_d(a, a, 0x1.bcb7b1526e50ep-2, MPFR_RNDN); // 1 / ln 10
+	mpfr_set_si(b, e, MPFR_RNDN);
+	mpfr_mul_d(b, b, 0x1.9fef311f12b36p-42, MPFR_RNDN); // lo
+	mpfr_add(a, b, a, MPFR_RNDN);
+	mpfr_set_si(b, e, MPFR_RNDN);
+	mpfr_mul_d(b, b, 0x1.34413509f6p-2, MPFR_RNDN); // hi
+	mpfr_add(a, a, b, MPFR_RNDN);
+	return mpfr_get_d(a, MPFR_RNDN);
+}
+
+// NOLINTBEGIN(bugprone-narrowing-conversions): each long double result
+// is rounded to a double on purpose, as said above.
+
+// m, the larger of k and n - k, with n - k carried at extended precision.
+static double
+larger(double n, double k)
+{
+	return k > (long double)n - k ? k : (long double)n - k;
+}
 
 // The loop as users know it.  Each quotient and each partial sum is formed
-// in long double and then rounded to a double, exactly where the results
-// have always been rounded: the answers near whole numbers depend on it.
+// at extended precision and then rounded to a double, exactly where the
+// results have always been rounded: answers near whole numbers depend on it.
 static double
 binom(double n, double k)
 {
 	double m, x, j, t, sum;
 
-	// NOLINTBEGIN(bugprone-narrowing-conversions): each long double result
-	// is rounded to a double on purpose, as said above.
 	sum = 1.0;
-	m = k > (long double)n - k ? k : (long double)n - k;
+	m = larger(n, k);
 	j = 1.0;
 	x = m + 1.0L;
 	while (x <= n) {
 		t = (long double)x / j;
 		j = j + 1.0L;
-		sum = sum + (long double)std::log10(t);
+		sum = sum + (long double)lg(t);
 		x = x + 1.0L;
 	}
-	// NOLINTEND(bugprone-narrowing-conversions)
 	return sum;
 }
 
@@ -54,298 +89,181 @@ binom(double n, double k)
 static bool
 endless(double n, double k)
 {
-	// NOLINTBEGIN(bugprone-narrowing-conversions): rounded as binom rounds
-	double m = k > (long double)n - k ? k : (long double)n - k;
-	double x = m + 1.0L;
-	// NOLINTEND(bugprone-narrowing-conversions)
+	double x = larger(n, k) + 1.0L;
 
 	return x <= n && n >= 0x1p53;
 }
-
-// Whether floor(v) is surely the floor of the true value, knowing only that
-// the two lie at most err apart.
-static bool
-sure(long double v, long double err)
-{
-	long double frac = v - std::floor(v); // exact
-
-	return frac > err && 1 - frac > err;
-}
-
-// Whether floor(sum) from binom is surely 1 + floor(log10 C(n, k)), for
-// whole numbers with r = min(k, n - k) >= 1 quotients.  Per step, with
-// u = 2^-53 and every quotient at least 2 (so every logarithm positive and
-// every partial sum at most the last):
-//  - the quotient, rounded twice, is off by a factor of at most 1 + 1.001u,
-//    which moves its logarithm by at most 0.44u;
-//  - log10 is trusted to 4 units in the last place of its result (glibc
-//    documents 2), at most 4 * 2u times the logarithm, 8u * sum in all;
-//  - the addition, rounded to 64 and then 53 bits, is off by at most
-//    (0.5 + 2^-12) ulp(sum).
-// The constants below are rounded up, which also covers the rounding of
-// the bound itself.
-static bool
-sure1(double sum, double r)
-{
-	double ulp = std::nextafter(sum, INFINITY) - sum;
-	double err = r * (0.51 * ulp + 0.5 * 0x1p-53) + 8 * 0x1p-53 * sum;
-
-	return sure(sum, err);
-}
-
-// Binary floating point numbers of 256 bits, just enough to bound C(n, k)
-// from both sides: the value is m * 2^e, m little-endian with the top bit
-// of m[3] set.
-struct wide {
-	std::uint64_t m[4];
-	std::int64_t e;
-};
-
-__extension__ typedef unsigned __int128 u128;
-
-static wide
-of(std::uint64_t v)
-{
-	int s = std::countl_zero(v);
-
-	return {{0, 0, 0, v << s}, -192 - s};
-}
-
-// The product, cut to its top 256 bits: low by less than one part in
-// 2^255, never high.
-static wide
-mul(const wide &a, const wide &b)
-{
-	std::uint64_t p[8] = {};
-
-	for (int i = 0; i < 4; i++) {
-		u128 carry = 0;
-		for (int j = 0; j < 4; j++) {
-			carry += (u128)a.m[j] * b.m[i] + p[i + j];
-			p[i + j] = (std::uint64_t)carry;
-			carry >>= 64;
-		}
-		p[i + 4] = (std::uint64_t)carry;
-	}
-	// the product lies in [2^510, 2^512)
-	int s = p[7] >> 63 ? 0 : 1;
-	wide c;
-	for (int i = 0; i < 4; i++)
-		c.m[i] = p[i + 4] << s | (s ? p[i + 3] >> 63 : 0);
-	c.e = a.e + b.e + 256 - s;
-	return c;
-}
-
-// a * v for v >= 1, cut the same way: one limb's products, not sixteen,
-// for each factor of the coefficient.
-static wide
-scale(const wide &a, std::uint64_t v)
-{
-	std::uint64_t p[5];
-	u128 carry = 0;
-
-	for (int j = 0; j < 4; j++) {
-		carry += (u128)a.m[j] * v;
-		p[j] = (std::uint64_t)carry;
-		carry >>= 64;
-	}
-	p[4] = (std::uint64_t)carry;
-	if (p[4] == 0) // v is 1
-		return a;
-	int s = std::countl_zero(p[4]);
-	wide c;
-	for (int i = 0; i < 4; i++)
-		c.m[i] = p[i + 1] << s | (s ? p[i] >> (64 - s) : 0);
-	c.e = a.e + 64 - s;
-	return c;
-}
-
-// At least a * (1 + 2^-199): m + (m >> 199) + 1, where m >> 199 is the top
-// 57 bits of m.
-static wide
-widen(wide a)
-{
-	std::uint64_t add = (a.m[3] >> 7) + 1;
-
-	for (int i = 0; i < 4 && add; i++) {
-		a.m[i] += add;
-		add = a.m[i] < add;
-	}
-	if (add) // carried past 2^256: 2^256 + 2^65 is above the sum
-		a = {{0, 1, 0, (std::uint64_t)1 << 63}, a.e + 1};
-	return a;
-}
-
-static bool
-below(const wide &a, const wide &b)
-{
-	if (a.e != b.e)
-		return a.e < b.e;
-	for (int i = 4; i-- > 0;)
-		if (a.m[i] != b.m[i])
-			return a.m[i] < b.m[i];
-	return false;
-}
-
-// 10^d from below, by repeated squaring.
-static wide
-power(std::int64_t d)
-{
-	wide p = of(1), b = of(10);
-
-	for (; d; d >>= 1) {
-		if (d & 1)
-			p = mul(p, b);
-		if (d > 1)
-			b = mul(b, b);
-	}
-	return p;
-}
-
-// 1 where C = num / den is surely at least 10^d, -1 where it is surely
-// below, 0 where the bounds cannot tell.
-static int
-side(const wide &num, const wide &den, std::int64_t d)
-{
-	wide p = mul(den, power(d));
-
-	if (!below(num, widen(p)))
-		return 1;
-	if (below(widen(num), p))
-		return -1;
-	return 0;
-}
-
-// The digit count of C(n, n - m) from bounds on n! / (n - r)! and r!, or
-// -1 where a power of ten lies between the bounds (in effect only where C
-// is one).  Each value below is a chain of K products, each cut short by
-// less than one part in 2^255, so it is at most the true value and
-// (1 + 2^-255)^K < 1 + 2^-199 times it is at least the true value, since
-// K < 2^54: r < 2^52 products for num and for den, and with d < 2^52
-// (C < 2^n) the squares of 10 add up to fewer than 2^52 more for 10^d.
-static double
-interval(double n, double m)
-{
-	std::uint64_t r = (std::uint64_t)(n - m), top = (std::uint64_t)n;
-	wide num = of(1), den = of(1);
-
-	for (std::uint64_t i = 1; i <= r; i++) {
-		num = scale(num, top - r + i);
-		den = scale(den, i);
-	}
-	// log10 C to within 0.01, then the bounds settle it
-	long double lg = (long double)(num.e - den.e) +
-	    std::log2((long double)num.m[3]) - std::log2((long double)den.m[3]);
-	auto d = (std::int64_t)(lg * 0.30102999566398119521L);
-	for (;;) {
-		int lo = side(num, den, d), hi = side(num, den, d + 1);
-		if (lo == 0 || hi == 0)
-			return -1;
-		if (lo < 0)
-			d--;
-		else if (hi > 0)
-			d++;
-		else
-			return (double)d + 1;
-	}
-}
-
-// Little-endian base 2^32 natural numbers, just enough to compare
-// n! / (n - r)! with r! * 10^d.
-using big = std::vector<std::uint32_t>;
-
-static void
-mul(big &a, std::uint64_t v)
-{
-	big p(a.size() + 2, 0);
-
-	for (int half = 0; half < 2; half++) {
-		std::uint64_t w = half ? v >> 32 : v & 0xffffffff, carry = 0;
-		std::size_t i = 0;
-		for (; i < a.size(); i++) {
-			carry += a[i] * w + p[i + half];
-			p[i + half] = (std::uint32_t)carry;
-			carry >>= 32;
-		}
-		for (i += half; carry; i++) {
-			carry += p[i];
-			p[i] = (std::uint32_t)carry;
-			carry >>= 32;
-		}
-	}
-	while (!p.empty() && p.back() == 0)
-		p.pop_back();
-	a = std::move(p);
-}
-
-static bool
-less(const big &a, const big &b)
-{
-	if (a.size() != b.size())
-		return a.size() < b.size();
-	for (std::size_t i = a.size(); i-- > 0;)
-		if (a[i] != b[i])
-			return a[i] < b[i];
-	return false;
-}
-
-static long
-bits(const big &a)
-{
-	return a.empty() ? 0 :
-	                   32 * ((long)a.size() - 1) + std::bit_width(a.back());
-}
-
-// The digit count of C(n, n - m) found exactly: the largest d with
-// r! * 10^d <= n! / (n - r)!, plus one.  No division needed.  It costs
-// r^2 steps, but is only reached where C lies within a part in 2^198 of
-// a power of ten, which in effect means small r.
-static double
-exact(double n, double m)
-{
-	std::uint64_t r = (std::uint64_t)(n - m), top = (std::uint64_t)n;
-	big num{1}, den{1};
-
-	for (std::uint64_t i = 1; i <= r; i++) {
-		mul(num, top - r + i);
-		mul(den, i);
-	}
-	// num / den lies between 2^(bits(num) - bits(den) - 1) and
-	// 2^(bits(num) - bits(den) + 1): start a little below and step up.
-	// NOLINTNEXTLINE(bugprone-narrowing-conversions): a bit count is exact
-	long d = (long)((bits(num) - bits(den) - 1) * 0.30102999) - 1;
-	if (d < 0)
-		d = 0;
-	big p = den;
-	long i = 0;
-	for (; i + 19 <= d; i += 19)
-		mul(p, 10000000000000000000u);
-	for (; i < d; i++)
-		mul(p, 10);
-	for (mul(p, 10); !less(num, p); mul(p, 10))
-		d++;
-	return (double)d + 1;
-}
-
-// The digit count of C(n, k), for whole numbers 0 <= k <= n < 2^53, where
-// binom gave sum.
-static double
-settle(double n, double k, double sum)
-{
-	double m = k > n - k ? k : n - k, d;
-
-	if (sure1(sum, n - m))
-		return std::floor(sum);
-	if ((d = interval(n, m)) >= 0)
-		return d;
-	return exact(n, m);
-}
+// NOLINTEND(bugprone-narrowing-conversions)
 
 static bool
 whole(double n, double k)
 {
 	return n < 0x1p53 && k >= 0 && k <= n && n == std::floor(n) &&
 	    k == std::floor(k);
+}
+
+// 10^d as t * 2^f, t in [0.5, 1), by repeated squaring: each product
+// rounds by at most a part in 2^52 (twice rounded with excess precision),
+// and each squaring doubles the error before it, so t * 2^f is within
+// d + 64 parts in 2^52 of 10^d.
+static double
+power(long long d, long long *f)
+{
+	double t = 1, b = 10;
+	long long ft = 0, fb = 0;
+	int x;
+
+	for (; d > 0; d >>= 1) {
+		if (d & 1) {
+			t = std::frexp(t * b, &x);
+			ft += fb + x;
+		}
+		b = std::frexp(b * b, &x);
+		fb = 2 * fb + x;
+	}
+	*f = ft;
+	return t;
+}
+
+// The digit count of C(n, r) from the coefficient in double precision,
+// with an exponent of its own.  Each of the 2r products, and the few
+// roundings after them, moves it by at most a part in 2^52, so where it
+// lies farther from a power of ten than those errors and the power's own
+// can reach, the count is sure.  False where it is not, which happens
+// only next to a power of ten.
+static bool
+quick(double n, int r, double *count)
+{
+	double num = 1, den = 1;
+	long long e = 0, f; // C is about num / den * 2^e
+
+	// Two products rather than one of quotients: they do not wait on
+	// each other, and a product of whole numbers is exact for longer.
+	for (int i = 1; i <= r; i++) {
+		num *= n - r + i;
+		den *= i;
+		if (num > 0x1p900) {
+			num *= 0x1p-900;
+			e += 900;
+		}
+		if (den > 0x1p900) {
+			den *= 0x1p-900;
+			e -= 900;
+		}
+	}
+	double c = num / den; // between 2^-953 and 2^953
+	auto d = static_cast<long long>(
+	    (static_cast<double>(e) + std::log2(c)) * 0.301029995663981195);
+	double t = power(d, &f);
+	// C / 10^d, to be between 1 and 10; four times the errors, which
+	// covers this line's own roundings too.
+	double q = std::ldexp(c / t, static_cast<int>(e - f));
+	double tol = (2 * r + static_cast<double>(d) + 80) * 0x1p-50;
+	if (q > 1 + tol && q < 10 - 10 * tol) {
+		*count = static_cast<double>(d) + 1;
+		return true;
+	}
+	return false;
+}
+
+// The digit count of C(n, r) from the exact coefficient.
+static double
+exact(double n, double r)
+{
+	mpz_t c, p;
+
+	mpz_inits(c, p, static_cast<mpz_ptr>(nullptr));
+	mpz_set_d(c, n);
+	mpz_bin_ui(c, c, static_cast<unsigned long>(r));
+	// one too many at most
+	size_t count = mpz_sizeinbase(c, 10);
+	mpz_ui_pow_ui(p, 10, count - 1);
+	if (mpz_cmp(c, p) < 0)
+		count--;
+	mpz_clears(c, p, static_cast<mpz_ptr>(nullptr));
+	return static_cast<double>(count);
+}
+
+// log x! = log Gamma(x + 1), rounded in direction rnd at the precision of
+// y; v holds x + 1, which 64 bits hold exactly.
+static void
+logfact(mpfr_t y, double x, mpfr_rnd_t rnd)
+{
+	mpfr_t v;
+
+	mpfr_init2(v, 64);
+	mpfr_set_d(v, x, MPFR_RNDN);
+	mpfr_add_ui(v, v, 1, MPFR_RNDN);
+	mpfr_lngamma(y, v, rnd);
+	mpfr_clear(v);
+}
+
+// Bounds on log10 C(n, r) = (log n! - log (n - r)! - log r!) / log 10 at
+// the precision of lo and hi: lo rounded down at every step, hi up.
+static void
+interval(mpfr_t lo, mpfr_t hi, double n, double r)
+{
+	mpfr_t t, l10;
+
+	mpfr_inits2(mpfr_get_prec(lo), t, l10, static_cast<mpfr_ptr>(nullptr));
+	logfact(lo, n, MPFR_RNDD);
+	logfact(t, n - r, MPFR_RNDU);
+	mpfr_sub(lo, lo, t, MPFR_RNDD);
+	logfact(t, r, MPFR_RNDU);
+	mpfr_sub(lo, lo, t, MPFR_RNDD);
+	logfact(hi, n, MPFR_RNDU);
+	logfact(t, n - r, MPFR_RNDD);
+	mpfr_sub(hi, hi, t, MPFR_RNDU);
+	logfact(t, r, MPFR_RNDD);
+	mpfr_sub(hi, hi, t, MPFR_RNDU);
+	// log C > 0, so hi > 0; lo may be below 0 where it is coarse
+	mpfr_log_ui(l10, 10, mpfr_sgn(lo) >= 0 ? MPFR_RNDU : MPFR_RNDD);
+	mpfr_div(lo, lo, l10, MPFR_RNDD);
+	mpfr_log_ui(l10, 10, MPFR_RNDD);
+	mpfr_div(hi, hi, l10, MPFR_RNDU);
+	mpfr_clears(t, l10, static_cast<mpfr_ptr>(nullptr));
+}
+
+// The digit count of C(n, r) from bounds on its logarithm at prec bits;
+// false where a whole number lies between them.
+static bool
+bounds(double n, double r, mpfr_prec_t prec, double *count)
+{
+	mpfr_t lo, hi;
+
+	mpfr_inits2(prec, lo, hi, static_cast<mpfr_ptr>(nullptr));
+	interval(lo, hi, n, r);
+	mpfr_floor(lo, lo);
+	mpfr_floor(hi, hi);
+	bool sure = mpfr_equal_p(lo, hi);
+	if (sure)
+		*count = mpfr_get_d(lo, MPFR_RNDN) + 1; // exact: below 2^53
+	mpfr_clears(lo, hi, static_cast<mpfr_ptr>(nullptr));
+	return sure;
+}
+
+// The digit count of C(n, k), for whole numbers 0 <= k <= n < 2^53.
+static double
+digits(double n, double k)
+{
+	double r = std::min(k, n - k), count;
+
+	if (r == 0)
+		return 1;
+	// The coefficient in double precision settles all but a pair next to
+	// a power of ten, in r steps, cheaper than the bounds up to here.
+	if (r <= 20000 && quick(n, static_cast<int>(r), &count))
+		return count;
+	// Next to a power of ten: where the coefficient is small, it is
+	// cheapest to form it.
+	if (r * (std::ilogb(n) + 1) <= 4000)
+		return exact(n, r);
+	// Beyond, only 10^d itself could never be settled by bounds, and no
+	// C(n, k) with 2 <= k <= n - 2 is a power of ten but C(5, 2).  So
+	// more precision always settles it, and 128 bits almost always do.
+	for (mpfr_prec_t prec = 128;; prec *= 2)
+		if (bounds(n, r, prec, &count))
+			return count;
 }
 
 int
@@ -360,9 +278,11 @@ main()
 		// token that is not a number, it ends the run.
 		if (endless(n, k))
 			break;
-		double sum = binom(n, k);
-		putfmt("%.0f\n",
-		    whole(n, k) ? settle(n, k, sum) : std::floor(sum));
+		if (whole(n, k))
+			putint(static_cast<long long>(digits(n, k)));
+		else
+			putfmt("%.0f", std::floor(binom(n, k)));
+		putbyte('\n');
 	}
 	return 0;
 }

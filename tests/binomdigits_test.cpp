@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gmp.h>
+#include <mpfr.h>
+
 // The program's functions, for checking its exact and interval counts
 // directly on cases the plain sum already gets right.
 #define main binomdigits_main
@@ -46,6 +49,13 @@ const Case cases[] = {
 	{"pair_below_ten_to_31", "4472135954999579 2 4472135954999578 2\n"sv,
 	    "31\n31\n"sv},
 	{"ten_to_15_itself", "1000000000000000 1\n"sv, "16\n"sv},
+	// where the coefficient in double precision, rounded at every step,
+	// lands on the other side of the power of ten (true counts from
+	// Python's exact integers)
+	{"product_rounded_across_a_power",
+	    "141421356237310 2 4128917917333370 5 5019842202614283 8\n"
+	    "1383884910973496 15 4725342664279848 15\n"sv,
+	    "28\n77\n122\n216\n224\n"sv},
 	// C(6999271023161168, 4) is 1.00000000000000002... * 10^62
 	{"closer_to_power_than_any_sum", "6999271023161168 4\n"sv, "63\n"sv},
 	{"largest_n_in_contract",
@@ -85,6 +95,20 @@ const Case cases[] = {
 	// 999999 + 2^-33, x passes n and the loop does not run (1)
 	{"difference_rounded_from_long_double",
 	    "1000000 0.9999999999417921\n"sv, "7\n"sv},
+
+	// any whole pair is answered at once, however many steps its sum
+	// would take; counts from a 60-digit log-gamma sum (mpmath), each
+	// farther than 0.05 from a whole number
+	{"mid_row_pairs_near_2_to_53",
+	    "9007199254740990 4503599627370495\n"
+	    "9007199254740991 4503599627370495\n"
+	    "9007199254740991 4503599627370496\n"sv,
+	    "2711437152599287\n2711437152599288\n2711437152599288\n"sv},
+	{"half_a_trillion_steps", "1000000000000 500000000000\n"sv,
+	    "301029995658\n"sv},
+	{"a_billion_steps_near_2_to_53", "9007199254740991 1000000000\n"sv,
+	    "7388884224\n"sv},
+	{"fifty_million_steps", "100000000 50000000\n"sv, "30102996\n"sv},
 
 	// a pair that is not whole keeps the plain sum, rounding and all
 	{"non_whole_pair_keeps_loop_answer",
@@ -190,39 +214,6 @@ TEST(Binomdigits, ExactNearEveryPowerOfTen)
 	expect_filter(in, want);
 }
 
-// The exact count and the count from bounds, on coefficients up to a few
-// hundred digits where the plain sum is never needed, against exact
-// decimal arithmetic.
-TEST(Binomdigits, ExactAndIntervalCountsAgree)
-{
-	// A table laid out by hand, which clang-format would re-indent:
-	// clang-format off
-	const std::uint64_t pairs[][2] = {
-		{2, 1}, {52, 5}, {100, 50}, {1000, 500}, {1001, 500},
-		{123456789, 77}, {9007199254740991, 40}, {4294967297, 3},
-		{99999999999999, 13}, {3000, 1499},
-	};
-	// clang-format on
-	for (auto [n, k] : pairs) {
-		double m = (double)(k > n - k ? k : n - k);
-		double want = (double)decimal_binomial(n, k).size();
-		EXPECT_EQ(exact((double)n, m), want) << n << ' ' << k;
-		EXPECT_EQ(interval((double)n, m), want) << n << ' ' << k;
-	}
-}
-
-// A sum that lands on a whole number is never trusted, nor bounds around a
-// power of ten.
-TEST(Binomdigits, WholeSumsAreSettledExactly)
-{
-	const double pairs[][2] = {{10, 1}, {5, 2}, {1000, 1}, {1e15, 1}};
-	for (auto [n, k] : pairs) {
-		double m = n - k;
-		EXPECT_FALSE(sure1(binom(n, k), n - m)) << n << ' ' << k;
-		EXPECT_EQ(interval(n, m), -1) << n << ' ' << k;
-	}
-}
-
 // Each answer must be written and flushed before the next pair is read.
 TEST(Binomdigits, AnswersEachPairBeforeTheNext)
 {
@@ -236,144 +227,240 @@ TEST(Binomdigits, AnswersEachPairBeforeTheNext)
 	// clang-format on
 }
 
-// Natural numbers as little-endian base 2^32 digits, for the test's own
-// exact check of the 256-bit bounds.
-using nat = std::vector<std::uint64_t>;
-
-static nat
-plus(nat a, const nat &b)
+// The digit count of every pair with n up to 2000, against the exact
+// coefficients of Pascal's triangle, each row the sums of the one before.
+TEST(Binomdigits, EveryPairUpTo2000)
 {
-	std::uint64_t carry = 0;
+	const int top = 2000;
+	std::vector<mpz_t> row(top + 2), ten(top + 2);
+	std::string in, want;
 
-	a.resize(std::max(a.size(), b.size()) + 1);
-	for (std::size_t i = 0; i < a.size(); i++) {
-		carry += a[i] + (i < b.size() ? b[i] : 0);
-		a[i] = carry & 0xffffffff;
-		carry >>= 32;
+	for (int i = 0; i < top + 2; i++) {
+		mpz_init(row[i]);
+		mpz_init(ten[i]);
+		mpz_ui_pow_ui(ten[i], 10, i);
 	}
-	return a;
-}
-
-// a * v, for v below 2^64
-static nat
-times(const nat &a, std::uint64_t v)
-{
-	nat lo, hi{0};
-	std::uint64_t cl = 0, ch = 0;
-
-	for (auto d : a) {
-		cl += d * (v & 0xffffffff);
-		lo.push_back(cl & 0xffffffff);
-		cl >>= 32;
-		ch += d * (v >> 32);
-		hi.push_back(ch & 0xffffffff);
-		ch >>= 32;
-	}
-	lo.push_back(cl);
-	hi.push_back(ch);
-	return plus(lo, hi);
-}
-
-// a * 2^s
-static nat
-shifted(nat a, std::int64_t s)
-{
-	for (; s >= 32; s -= 32)
-		a.insert(a.begin(), 0);
-	return times(a, (std::uint64_t)1 << s);
-}
-
-static int
-compare(nat a, nat b)
-{
-	while (!a.empty() && a.back() == 0)
-		a.pop_back();
-	while (!b.empty() && b.back() == 0)
-		b.pop_back();
-	if (a.size() != b.size())
-		return a.size() < b.size() ? -1 : 1;
-	for (std::size_t i = a.size(); i-- > 0;)
-		if (a[i] != b[i])
-			return a[i] < b[i] ? -1 : 1;
-	return 0;
-}
-
-// The sign of w - x, x given exactly.
-static int
-compare(const wide &w, const nat &x)
-{
-	nat m;
-	for (auto limb : w.m) {
-		m.push_back(limb & 0xffffffff);
-		m.push_back(limb >> 32);
-	}
-	return w.e >= 0 ? compare(shifted(m, w.e), x) :
-	                  compare(m, shifted(x, -w.e));
-}
-
-// Whether w is normalised and w <= x <= widen(w).
-static bool
-brackets(const wide &w, const nat &x)
-{
-	wide hi = widen(w);
-
-	return w.m[3] >> 63 && hi.m[3] >> 63 && compare(w, x) <= 0 &&
-	    compare(hi, x) >= 0;
-}
-
-// The bounds on n! / (n - r)!, on r! and on 10^d hold at every step,
-// against exact products.
-TEST(Binomdigits, BoundsHoldAgainstExactProducts)
-{
-	const std::uint64_t tops[] = {400, 123457, 9007199254740991};
-	for (std::uint64_t n : tops) {
-		wide num = of(1), den = of(1);
-		nat xnum{1}, xden{1};
-		for (std::uint64_t i = 1; i <= 300; i++) {
-			num = scale(num, n - 300 + i);
-			xnum = times(xnum, n - 300 + i);
-			ASSERT_TRUE(brackets(num, xnum)) << n << ' ' << i;
-			den = scale(den, i);
-			xden = times(xden, i);
-			ASSERT_TRUE(brackets(den, xden)) << i;
+	mpz_set_ui(row[0], 1);
+	for (int n = 0; n <= top; n++) {
+		if (n > 0)
+			for (int k = n; k > 0; k--)
+				mpz_add(row[k], row[k], row[k - 1]);
+		for (int k = 0; k <= n; k++) {
+			std::size_t d = mpz_sizeinbase(row[k],
+			    10); // or one more
+			if (mpz_cmp(row[k], ten[d - 1]) < 0)
+				d--;
+			in += std::to_string(n) + ' ' + std::to_string(k) +
+			    '\n';
+			want += std::to_string(d) + '\n';
 		}
 	}
-	nat ten{1};
-	for (int d = 0; d <= 1000; d++, ten = times(ten, 10))
-		ASSERT_TRUE(brackets(power(d), ten)) << d;
-	// ten is now 10^1001: the product of two bounds bounds the product
-	ASSERT_TRUE(brackets(mul(power(300), power(701)), ten));
+	for (int i = 0; i < top + 2; i++) {
+		mpz_clear(row[i]);
+		mpz_clear(ten[i]);
+	}
+	expect_filter(in, want, 60s);
 }
 
-// widen adds at least a part in 2^199, also where the sum carries past
-// 2^256.
-TEST(Binomdigits, WidenAddsAPartIn2To199)
+// ln x!, rounded in direction rnd, at the precision of y.
+static void
+lnfact(mpfr_t y, std::uint64_t x, mpfr_rnd_t rnd)
 {
-	const std::uint64_t ones = ~(std::uint64_t)0,
-	                    top = (std::uint64_t)1 << 63;
-	// A table laid out by hand, which clang-format would re-indent:
-	// clang-format off
-	const wide cases[] = {
-		{{0, 0, 0, top}, 0},
-		{{ones, ones, ones, ones}, 0},
-		{{0, 0, 0, ones}, -300},
-		{{ones, ones, ones, ones >> 1 | top}, 5},
-		{{12345, 0, ones, top | 777}, 1000},
-	};
-	// clang-format on
-	for (const auto &w : cases) {
-		wide hi = widen(w);
-		nat m;
-		for (auto limb : w.m) {
-			m.push_back(limb & 0xffffffff);
-			m.push_back(limb >> 32);
-		}
-		// w * (1 + 2^-199), scaled by 2^(199 - e)
-		nat want = plus(shifted(m, 199), m);
-		wide scaled = hi;
-		scaled.e = hi.e - w.e + 199;
-		EXPECT_TRUE(hi.m[3] >> 63);
-		EXPECT_GE(compare(scaled, want), 0) << w.m[3];
-		EXPECT_FALSE(below(hi, w));
+	mpfr_set_d(y, (double)x, MPFR_RNDN); // exact: x < 2^53
+	mpfr_add_ui(y, y, 1, MPFR_RNDN);
+	mpfr_lngamma(y, y, rnd);
+}
+
+// The sign of log10 C(n, r) - d, found exactly where C is small and from
+// bounds at 256 bits and more where it is not.  The test's own arithmetic:
+// it calls nothing of the program's.
+static int
+side(std::uint64_t n, std::uint64_t r, double d)
+{
+	if (r <= 2000) {
+		mpz_t c, p;
+		mpz_inits(c, p, nullptr);
+		mpz_set_d(c, (double)n);
+		mpz_bin_ui(c, c, r);
+		mpz_ui_pow_ui(p, 10, (unsigned long)d);
+		int s = mpz_cmp(c, p);
+		mpz_clears(c, p, nullptr);
+		return (s > 0) - (s < 0);
 	}
+	for (mpfr_prec_t prec = 256;; prec *= 2) {
+		mpfr_t lo, hi, t, l10;
+		mpfr_inits2(prec, lo, hi, t, l10, nullptr);
+		// ln C = ln n! - ln (n - r)! - ln r!, from below and above
+		lnfact(lo, n, MPFR_RNDD);
+		lnfact(t, n - r, MPFR_RNDU);
+		mpfr_sub(lo, lo, t, MPFR_RNDD);
+		lnfact(t, r, MPFR_RNDU);
+		mpfr_sub(lo, lo, t, MPFR_RNDD);
+		lnfact(hi, n, MPFR_RNDU);
+		lnfact(t, n - r, MPFR_RNDD);
+		mpfr_sub(hi, hi, t, MPFR_RNDU);
+		lnfact(t, r, MPFR_RNDD);
+		mpfr_sub(hi, hi, t, MPFR_RNDU);
+		// d ln 10 from above, then from below
+		int s = 0;
+		mpfr_log_ui(l10, 10, MPFR_RNDU);
+		mpfr_mul_d(l10, l10, d, MPFR_RNDU);
+		if (mpfr_cmp(lo, l10) > 0)
+			s = 1;
+		mpfr_log_ui(l10, 10, MPFR_RNDD);
+		mpfr_mul_d(l10, l10, d, MPFR_RNDD);
+		if (mpfr_cmp(hi, l10) < 0)
+			s = -1;
+		mpfr_clears(lo, hi, t, l10, nullptr);
+		if (s != 0)
+			return s;
+	}
+}
+
+// floor(log10 C(n, r)), unless it lies next to a whole number.
+static double
+floorlog(std::uint64_t n, std::uint64_t r)
+{
+	mpfr_t a, t;
+	mpfr_inits2(256, a, t, nullptr);
+	mpfr_set_d(t, (double)n + 1, MPFR_RNDN);
+	mpfr_lngamma(a, t, MPFR_RNDN);
+	mpfr_set_d(t, (double)(n - r) + 1, MPFR_RNDN);
+	mpfr_lngamma(t, t, MPFR_RNDN);
+	mpfr_sub(a, a, t, MPFR_RNDN);
+	mpfr_set_d(t, (double)r + 1, MPFR_RNDN);
+	mpfr_lngamma(t, t, MPFR_RNDN);
+	mpfr_sub(a, a, t, MPFR_RNDN);
+	mpfr_log_ui(t, 10, MPFR_RNDN);
+	mpfr_div(a, a, t, MPFR_RNDN);
+	mpfr_floor(a, a);
+	double v = mpfr_get_d(a, MPFR_RNDN); // exact: below 2^53
+	mpfr_clears(a, t, nullptr);
+	return v;
+}
+
+// For r = min(k, n - k) from 1 to beyond 10^9: the pairs on both sides of
+// a power of ten, n - 1 just below it and n at or above it, found by
+// bisection on n with the test's own exact or bounded arithmetic, in both
+// forms of each pair.  These are the pairs where the sum of logarithms is
+// least sure.
+TEST(Binomdigits, PairsBesidePowersOfTen)
+{
+	const std::uint64_t top = ((std::uint64_t)1 << 53) - 1;
+	const std::uint64_t rs[] = {1, 2, 3, 7, 18, 19, 74, 75, 100, 1000, 1999,
+	    2001, 19999, 20000, 20001, 100000, 1000000, 10000000, 100000000,
+	    1000000000, 1000000000000, (std::uint64_t)1 << 51};
+	std::string in, want;
+
+	for (std::uint64_t r : rs) {
+		// the power of ten just below C(n, r) half way from n = 3r to
+		// the top, which C(3r, r) lies below
+		std::uint64_t lo = 3 * r, hi = lo + (top - lo) / 2;
+		double d = floorlog(hi, r);
+		ASSERT_GE(side(hi, r, d), 0) << r;
+		ASSERT_LT(side(lo, r, d), 0) << r;
+		// C(lo, r) < 10^d <= C(hi, r)
+		while (hi - lo > 1) {
+			std::uint64_t mid = lo + (hi - lo) / 2;
+			(side(mid, r, d) >= 0 ? hi : lo) = mid;
+		}
+		for (std::uint64_t n : {lo, hi}) {
+			std::string digits = std::to_string(
+			    (long long)d + (n == hi ? 1 : 0));
+			in += std::to_string(n) + ' ' + std::to_string(r) +
+			    '\n' + std::to_string(n) + ' ' +
+			    std::to_string(n - r) + '\n';
+			want += digits + '\n' + digits + '\n';
+		}
+	}
+	expect_filter(in, want);
+}
+
+// Each way the program counts, on pairs where the output shows only the
+// first that answers: the double-precision product where it is sure of
+// itself, and the 128-bit bounds wherever they settle it, against the
+// test's own count.
+TEST(Binomdigits, EachWayAgreesWhereItAnswers)
+{
+	std::uint64_t s = 12345, answered = 0;
+	for (int i = 0; i < 3000; i++) {
+		// splitmix64
+		std::uint64_t z = (s += 0x9e3779b97f4a7c15);
+		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+		z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+		z ^= z >> 31;
+		std::uint64_t n = 2 +
+		    z % (i % 2 ? 100000 : (std::uint64_t)1 << 53);
+		std::uint64_t r = 1 +
+		    (z >> 20) % std::min<std::uint64_t>(n / 2, 3000);
+		double d = floorlog(n, r), count;
+		ASSERT_TRUE(side(n, r, d) >= 0 && side(n, r, d + 1) < 0)
+		    << n << ' ' << r;
+		if (quick((double)n, (int)r, &count)) {
+			EXPECT_EQ(count, d + 1) << n << ' ' << r;
+			answered++;
+		}
+		ASSERT_TRUE(bounds((double)n, (double)r, 128, &count))
+		    << n << ' ' << r;
+		EXPECT_EQ(count, d + 1) << n << ' ' << r;
+	}
+	// away from powers of ten the product is sure of itself
+	EXPECT_GT(answered, 2990u);
+}
+
+// A power of ten itself is never settled by bounds or by the product, only
+// by the exact coefficient.
+TEST(Binomdigits, PowersOfTenNeedTheExactCoefficient)
+{
+	const double pairs[][3] = {{10, 1, 2}, {5, 2, 2}, {1000, 1, 4},
+	    {1e15, 1, 16}};
+	for (auto [n, r, want] : pairs) {
+		double count;
+		EXPECT_FALSE(quick(n, (int)r, &count)) << n << ' ' << r;
+		EXPECT_FALSE(bounds(n, r, 1024, &count)) << n << ' ' << r;
+		EXPECT_EQ(exact(n, r), want) << n << ' ' << r;
+	}
+}
+
+// The bounds hold at any precision: wherever even a coarse pair of bounds
+// settles a count, it is the true one.  At 16 to 60 bits the rounding
+// directions decide many of these.
+TEST(Binomdigits, BoundsHoldAtAnyPrecision)
+{
+	const std::uint64_t pairs[][2] = {{141421356237310, 2},
+	    {4128917917333370, 5}, {1000, 500}, {999999, 1}, {1000000, 1},
+	    {5019842202614283, 8}, {9007199254740991, 4503599627370495},
+	    {1000000000000, 500000000000}, {100000000, 50000000}};
+	int settled = 0;
+	for (auto [n, r] : pairs) {
+		double d = floorlog(n, r), count;
+		ASSERT_TRUE(side(n, r, d) >= 0 && side(n, r, d + 1) < 0)
+		    << n << ' ' << r;
+		for (mpfr_prec_t prec = 16; prec <= 64; prec += 4)
+			if (bounds((double)n, (double)r, prec, &count)) {
+				EXPECT_EQ(count, d + 1)
+				    << n << ' ' << r << ' ' << prec;
+				settled++;
+			}
+	}
+	EXPECT_GT(settled, 20);
+}
+
+// Where log10 C is exactly d (C a power of ten), the bounds hold it
+// between them at every precision: each rounds the right way.
+TEST(Binomdigits, BoundsRoundOutwards)
+{
+	const double pairs[][3] = {{10, 1, 1}, {5, 2, 1}, {1000, 1, 3},
+	    {1e6, 1, 6}, {1e15, 1, 15}, {1e15, 1e15 - 1, 15}};
+	for (auto [n, r, d] : pairs)
+		for (mpfr_prec_t prec = 16; prec <= 400; prec++) {
+			mpfr_t lo, hi;
+			mpfr_inits2(prec, lo, hi, nullptr);
+			interval(lo, hi, n, std::min(r, n - r));
+			EXPECT_LE(mpfr_cmp_d(lo, d), 0)
+			    << n << ' ' << r << ' ' << prec;
+			EXPECT_GE(mpfr_cmp_d(hi, d), 0)
+			    << n << ' ' << r << ' ' << prec;
+			mpfr_clears(lo, hi, nullptr);
+		}
 }
