@@ -184,17 +184,21 @@ exact(double n, double r)
 	return static_cast<double>(count);
 }
 
-// log x! = log Gamma(x + 1), rounded in direction rnd at the precision of
-// y; v holds x + 1, which 64 bits hold exactly.
+// log x! = log Gamma(x + 1) from below into lo and from above into hi, at
+// their precision.  Rounded down, it lies less than an ulp below the true
+// value, so the next number up is above it.  v holds x + 1, which 64 bits
+// hold exactly.
 static void
-logfact(mpfr_t y, double x, mpfr_rnd_t rnd)
+logfact(mpfr_t lo, mpfr_t hi, double x)
 {
 	mpfr_t v;
 
 	mpfr_init2(v, 64);
 	mpfr_set_d(v, x, MPFR_RNDN);
 	mpfr_add_ui(v, v, 1, MPFR_RNDN);
-	mpfr_lngamma(y, v, rnd);
+	mpfr_lngamma(lo, v, MPFR_RNDD);
+	mpfr_set(hi, lo, MPFR_RNDN);
+	mpfr_nextabove(hi);
 	mpfr_clear(v);
 }
 
@@ -203,25 +207,23 @@ logfact(mpfr_t y, double x, mpfr_rnd_t rnd)
 static void
 interval(mpfr_t lo, mpfr_t hi, double n, double r)
 {
-	mpfr_t t, l10;
+	mpfr_t tlo, thi, l10;
 
-	mpfr_inits2(mpfr_get_prec(lo), t, l10, static_cast<mpfr_ptr>(nullptr));
-	logfact(lo, n, MPFR_RNDD);
-	logfact(t, n - r, MPFR_RNDU);
-	mpfr_sub(lo, lo, t, MPFR_RNDD);
-	logfact(t, r, MPFR_RNDU);
-	mpfr_sub(lo, lo, t, MPFR_RNDD);
-	logfact(hi, n, MPFR_RNDU);
-	logfact(t, n - r, MPFR_RNDD);
-	mpfr_sub(hi, hi, t, MPFR_RNDU);
-	logfact(t, r, MPFR_RNDD);
-	mpfr_sub(hi, hi, t, MPFR_RNDU);
+	mpfr_inits2(mpfr_get_prec(lo), tlo, thi, l10,
+	    static_cast<mpfr_ptr>(nullptr));
+	logfact(lo, hi, n);
+	logfact(tlo, thi, n - r);
+	mpfr_sub(lo, lo, thi, MPFR_RNDD);
+	mpfr_sub(hi, hi, tlo, MPFR_RNDU);
+	logfact(tlo, thi, r);
+	mpfr_sub(lo, lo, thi, MPFR_RNDD);
+	mpfr_sub(hi, hi, tlo, MPFR_RNDU);
 	// log C > 0, so hi > 0; lo may be below 0 where it is coarse
 	mpfr_log_ui(l10, 10, mpfr_sgn(lo) >= 0 ? MPFR_RNDU : MPFR_RNDD);
 	mpfr_div(lo, lo, l10, MPFR_RNDD);
 	mpfr_log_ui(l10, 10, MPFR_RNDD);
 	mpfr_div(hi, hi, l10, MPFR_RNDU);
-	mpfr_clears(t, l10, static_cast<mpfr_ptr>(nullptr));
+	mpfr_clears(tlo, thi, l10, static_cast<mpfr_ptr>(nullptr));
 }
 
 // The digit count of C(n, r) from bounds on its logarithm at prec bits;

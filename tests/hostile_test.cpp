@@ -224,10 +224,14 @@ binomdigits(Rng &r, int n, bool cut)
 			a = num(top);
 			b = num(pick(r, top + 7) - 3);
 			break;
-		case 1: // n anywhere below 2^53, small k
-			a = num(static_cast<long long>(next(r) >> 11));
-			b = num(pick(r, 25));
+		case 1: { // n anywhere below 2^53, k small or anywhere in 0..n
+			auto top53 = next(r) >> 11;
+			a = num(static_cast<long long>(top53));
+			b = num(pick(r, 2) ?
+			        pick(r, 25) :
+			        static_cast<long long>(next(r) % (top53 + 1)));
 			break;
+		}
 		case 2: // not whole numbers
 			a = num(pick(r, 60)) + ".5";
 			b = num(pick(r, 30)) + ".25";
@@ -405,8 +409,10 @@ read_double(std::string_view s, size_t &i, double &x)
 	return true;
 }
 
-// A pair n k below 2^53 runs one step for each x from m + 1 up to n, m the
-// larger of k and n - k; a pair whose loop could never end ends the run.
+// A whole pair 0 <= k <= n < 2^53 is answered at once; any other pair below
+// 2^53 runs one step for each x from m + 1 up to n, m the larger of k and
+// n - k, each with a logarithm in multi-precision arithmetic.  A pair
+// whose loop could never end ends the run.
 bool
 binomdigits_costly(std::string_view in)
 {
@@ -415,10 +421,12 @@ binomdigits_costly(std::string_view in)
 		double m = k > n - k ? k : n - k;
 		if (n >= 0x1p53 && m + 1 <= n)
 			break;
-		if (n - m > 0)
+		bool whole = k >= 0 && k <= n && n == std::floor(n) &&
+		    k == std::floor(k);
+		if (!whole && n - m > 0)
 			steps += n - m;
 	}
-	return steps > 1e6;
+	return steps > 2e5;
 }
 
 // A range is counted number by number; keep ranges outside the table short.
