@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // io.h: standard input and output for the filters, buffered both ways, with
 // every failure of the streams themselves reported.
 //

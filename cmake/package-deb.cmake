@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # Run by cpack once the packages are made.  A .deb is an ar archive whose
 # member headers carry the modes of the files CPack packed them from, and
 # those follow the umask of whoever builds; dpkg ignores them, but they

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # Run by cpack once the files are staged and before they are packed: every
 # directory gets mode 755.  Directories are made under the umask of
 # whoever builds, which must not reach the package (under a umask of 077,

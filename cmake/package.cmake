@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # `cpack` in a build directory makes a Debian package and a tarball of the
 # ten programs and their manual pages.  The version is the project's.
 set(CPACK_PACKAGE_NAME "ten-filters")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // Byte-exact tests of stdin/stdout filters.
 //
 // A case is a name, the exact bytes written to the program's standard input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // Running out of memory, for the programs that allocate: the answers
 // written before it stay intact, then one line "NAME: memory exhausted" on
 // stderr and exit status 1; never an abort.  The programs run under an

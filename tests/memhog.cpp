@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // A filter that keeps what it is asked to: each number n read takes n more
 // mebibytes, held to the end, and is answered with the mebibytes held so
 // far.  Given all its input at once under a memory limit, it runs out of
