@@ -30,10 +30,12 @@ constexpr rlim_t limit = 64 << 20;
 const char *
 path_of(std::string_view name)
 {
+	if (name == "memhog")
+		return MEMHOG_PATH; // the fixture, not one of the programs
 	for (const Built &b : built)
 		if (b.name == name)
 			return b.path;
-	return MEMHOG_PATH; // the fixture, not one of the programs
+	return nullptr;
 }
 
 // A dictionary of three million words: their strings alone need 96 MB.
@@ -88,8 +90,10 @@ TEST_P(MemFailure, EndsAsItMust)
 		GTEST_SKIP() << "AddressSanitizer cannot run under a memory "
 		                "limit; the release build runs this test";
 	const Exhaust &e = GetParam();
+	const char *path = path_of(e.program);
+	ASSERT_NE(path, nullptr) << e.program << " is not built";
 	std::string_view in = e.input != nullptr ? e.input() : e.in;
-	Outcome r = run(in, default_limit, path_of(e.program), limit);
+	Outcome r = run(in, default_limit, path, limit);
 	EXPECT_FALSE(r.timed_out) << "did not finish in time";
 	EXPECT_EQ(r.out, e.out) << "stdout: \"" << visible(r.out) << '"';
 	if (e.runs_out) {
