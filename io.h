@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // io.h: standard input and output for the filters, buffered both ways, with
 // every failure of the streams themselves reported.
 //
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <unistd.h>
 
@@ -65,6 +67,29 @@ flushout()
 // Whatever is still buffered goes out when main returns; a failure of
 // that last write is reported like any other.
 [[maybe_unused]] static const int flushed_at_exit = std::atexit(flushout);
+
+// Running out of memory is a failure of the system as well, not of the
+// input: the answers so far go out, then one line on stderr and exit status
+// 1, where an uncaught std::bad_alloc would abort, perhaps with a core dump,
+// and lose the buffered answers.  It is every program's new-handler from
+// start-up, so a failed operator new ends here; it neither returns nor
+// throws, so a C library's allocation callback may end here too.
+[[noreturn]] static inline void
+outofmemory() noexcept
+{
+	char line[512];
+	int n = std::snprintf(line, sizeof line, "%s: memory exhausted\n",
+	    program_invocation_short_name);
+
+	flushout(); // allocates nothing; a failed write is reported instead
+	if (n > 0 && write(2, line, static_cast<size_t>(n)) < 0) {
+		// Nothing is left to tell it to.
+	}
+	std::_Exit(1);
+}
+
+[[maybe_unused]] static const std::new_handler replaced_new_handler =
+    std::set_new_handler(outofmemory);
 
 // Reads the next block of input.  False once the input has ended.
 static inline bool

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // binomdigits: the number of decimal digits of the binomial coefficient
 // C(n, k), for pairs n k.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # The hardening Debian's own packages are built with, as dpkg-buildflags
 # reports it with hardening=+all: fortified string and I/O functions, the
 # strong stack protector, position-independent executables and full RELRO.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # `cpack` in a build directory makes a Debian package and a tarball of the
 # ten programs and their manual pages.  The version is the project's.
 set(CPACK_PACKAGE_NAME "ten-filters")
@@ -15,4 +16,59 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The architecture is left to CPack, which asks dpkg for the build
+# machine's; a cross build sets CPACK_DEBIAN_PACKAGE_ARCHITECTURE to the
+# processor it builds for.
+
+# Modes that do not depend on the umask of whoever builds.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-stage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-deb.cmake)
+
+# Debian's copyright file and changelog live in package/ and go to the
+# package's documentation directory, the changelog compressed as Debian
+# ships it.
+set(FILTERS_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME})
+add_custom_command(OUTPUT changelog.gz
+  COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" sh
+    ${PROJECT_SOURCE_DIR}/package/changelog changelog.gz
+  DEPENDS package/changelog VERBATIM)
+add_custom_target(changelog ALL DEPENDS changelog.gz)
+install(FILES package/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+  DESTINATION ${FILTERS_DOCDIR})
+
+# A stripped program still holds the .comment and .note sections, which
+# only name the compiler; Debian's own packaging drops them as well.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(prog ${FILTERS})
+      execute_process(COMMAND \"${CMAKE_STRIP}\"
+        --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${prog}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()
+")
+
+# The changelog's latest entry names the version and dates the release.
+# Every file in the package gets that date as its time stamp, unless
+# SOURCE_DATE_EPOCH says otherwise, so that two builds of one tree give the
+# same package byte for byte, wherever and whenever they are made.
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+if(DPKG_PARSECHANGELOG)
+  foreach(field Version Timestamp)
+    execute_process(COMMAND ${DPKG_PARSECHANGELOG}
+        -l ${PROJECT_SOURCE_DIR}/package/changelog -S ${field}
+      OUTPUT_VARIABLE changelog_${field} OUTPUT_STRIP_TRAILING_WHITESPACE
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  if(NOT changelog_Version STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "package/changelog is for version "
+      "${changelog_Version}, the project is ${PROJECT_VERSION}: give the "
+      "new version its entry")
+  endif()
+  set(FILTERS_SOURCE_DATE_EPOCH ${changelog_Timestamp})
+  configure_file(cmake/cpack-options.cmake.in cpack-options.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-options.cmake)
+endif()
+
 include(CPack)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # Several programs carry intermediates in long double and rely on it having
 # the 64-bit significand of the x87 extended format; a narrower long double
 # would silently change printed results, so refuse to build at all.

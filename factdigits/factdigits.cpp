@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // factdigits: the sum of the decimal digits of n! for each number n read.
 //
 // Factorials are built as decimal strings by long multiplication on arrays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // keyshift: repairs lines typed with the hands two keys too far to the right.
 //
 // Each line is lower-cased, then every byte goes through keymap, which sends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // primeshare: for each pair a b, the percentage of the integers n from a to
 // b for which n*n + n + 41 is prime.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // soundcode: writes for each word a line of digits for the sound of its
 // consonants, one digit per run of capital letters of one sound class.
 

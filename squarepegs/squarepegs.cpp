@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // squarepegs: how many of 1, 2, 3, ... fit on N pegs when each number goes,
 // first fit, on a peg whose top it sums with to a perfect square.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // The examples in README.md and in the EXAMPLES section of every manual page
 // are run as shown, through /bin/sh with the built programs first on PATH:
 // the output printed under each command must be exactly what it writes.

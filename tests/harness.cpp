@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: ISC
+
 #include "harness.h"
 
 #include <cerrno>
@@ -141,7 +143,7 @@ wait_status(pid_t pid, bool kill_it, clock_type::time_point deadline,
 } // namespace
 
 Child
-start(const char *path)
+start(const char *path, rlim_t memory)
 {
 	int in[2], out[2], err[2];
 	if (pipe(in) < 0 || pipe(out) < 0 || pipe(err) < 0)
@@ -156,6 +158,12 @@ start(const char *path)
 		dup2(err[1], 2);
 		for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
 			close(fd);
+		rlimit as = {memory, memory};
+		if (memory != RLIM_INFINITY && setrlimit(RLIMIT_AS, &as) < 0) {
+			dprintf(2, "cannot limit memory: %s\n",
+			    strerror(errno));
+			_exit(127);
+		}
 		char *argv[] = {const_cast<char *>(path), nullptr};
 		execv(path, argv);
 		dprintf(2, "cannot run %s: %s\n", path, strerror(errno));
@@ -211,9 +219,10 @@ finish(Child &c, std::chrono::milliseconds limit)
 }
 
 Outcome
-run(std::string_view in, std::chrono::milliseconds limit, const char *path)
+run(std::string_view in, std::chrono::milliseconds limit, const char *path,
+    rlim_t memory)
 {
-	Child c = start(path);
+	Child c = start(path, memory);
 	auto deadline = clock_type::now() + limit;
 	bool in_time = pump(c, in, true, deadline, [] { return false; });
 	auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

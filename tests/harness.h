@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // Byte-exact tests of stdin/stdout filters.
 //
 // A case is a name, the exact bytes written to the program's standard input
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 
 using namespace std::literals;
@@ -35,10 +37,12 @@ inline constexpr auto default_limit = 10s;
 // The program under test, as built by CMake.
 inline const char *const program = PROGRAM_PATH;
 
-// Runs the program on the input and gathers everything it writes.
+// Runs the program on the input and gathers everything it writes.  With
+// `memory`, the program's address space is limited to that many bytes
+// (RLIMIT_AS), so that it runs out of memory.
 Outcome
 run(std::string_view in, std::chrono::milliseconds limit = default_limit,
-    const char *path = program);
+    const char *path = program, rlim_t memory = RLIM_INFINITY);
 
 // The bytes as a C string literal body: \n, \r, \t, \\, \" and a
 // three-digit octal escape (\000, \377) for anything else outside printable
@@ -60,7 +64,7 @@ struct Child {
 	std::string got, errors;
 };
 
-Child start(const char *path = program);
+Child start(const char *path = program, rlim_t memory = RLIM_INFINITY);
 // Writes more input; false when the program no longer reads.
 bool send(Child &c, std::string_view bytes);
 // Waits until the output so far is exactly `want`.  False on a timeout or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // The harness checks itself, with /bin/sh as the program: sh reads its
 // script from standard input, so each input is a small misbehaving filter.
 #include "harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // Hostile input for every program that is built: random bytes, numbers of
 // every odd form, input cut or damaged at every position, huge tokens and
 // lines, and every input that ever crashed or hung a program.

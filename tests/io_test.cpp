@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // The shared number readers against the C library's scanf, token by token:
 // the same result, the same value to the bit and the same bytes read, on
 // every form the hostile suite feeds the programs and many random ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // A failed read or write of the standard streams, for every program of the
 // build: one line on stderr naming the program and the reason, exit status
 // 1, never a quiet success.  A reader that goes away with SIGPIPE at its

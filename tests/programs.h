@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // The programs of this build, one {name, path} row each, for the tests that
 // run every one of them.  CMake writes the rows from its list of programs.
 #pragma once

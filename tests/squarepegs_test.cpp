@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: ISC
+
 #include "harness.h"
 
 // Expected values: the worked example and the table rule

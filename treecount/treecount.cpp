@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // treecount: for each number x, the count of nodes n with exactly x distinct
 // binary trees, or else the first n with more than x.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // tripspeed: the distance covered along a log of time-stamped speed changes.
 //
 // A line "h:m:s speed" sets a speed in km/h from that time on; a line

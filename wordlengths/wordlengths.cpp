@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // wordlengths: for each block of text ended by "#", how many words there are
 // of each length.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // wordvalue: reads a dictionary of words with values, then texts ended by
 // a "." token, and prints for each text the sum of the values of its words.
 //
