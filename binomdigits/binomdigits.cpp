@@ -15,6 +15,7 @@
 // part of 1 plus the sum of their logarithms, each step rounded as below.
 
 #include <cmath>
+#include <cstdlib>
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -269,11 +270,40 @@ digits(double n, double k)
 			return count;
 }
 
+// GMP and MPFR allocate through these, so that running out of memory is
+// reported as every program reports it, not by GMP's abort.
+static void *
+gmpalloc(size_t size)
+{
+	void *p = std::malloc(size);
+
+	if (p == nullptr)
+		outofmemory();
+	return p;
+}
+
+static void *
+gmprealloc(void *old, size_t, size_t size)
+{
+	void *p = std::realloc(old, size);
+
+	if (p == nullptr)
+		outofmemory();
+	return p;
+}
+
+static void
+gmpfree(void *p, size_t)
+{
+	std::free(p);
+}
+
 int
 main()
 {
 	double n, k;
 
+	mp_set_memory_functions(gmpalloc, gmprealloc, gmpfree);
 	// A pair that cannot be read whole ends the run: a lone last number
 	// or a token that is not a number prints nothing more.
 	while (readdouble(&n) == 1 && readdouble(&k) == 1) {
