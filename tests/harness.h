@@ -35,6 +35,18 @@ inline constexpr auto default_limit = 10s;
 // The program under test, as built by CMake.
 inline const char *const program = PROGRAM_PATH;
 
+// In a cross build, the emulator that runs the programs of the build on this
+// machine (qemu-user); empty where they run as they are.
+inline const char *const emulator = EMULATOR;
+
+// How many times slower a program runs under that emulator: every time
+// limit the harness is given is stretched by it.  1 natively.
+inline constexpr int slowdown = SLOWDOWN;
+
+// Replaces this process by the program, started through the emulator where
+// there is one.  Returns only when that fails, as execv does.
+void exec_program(const char *path);
+
 // Runs the program on the input and gathers everything it writes.
 Outcome
 run(std::string_view in, std::chrono::milliseconds limit = default_limit,
