@@ -39,8 +39,9 @@ inline const char *const program = PROGRAM_PATH;
 // machine (qemu-user); empty where they run as they are.
 inline const char *const emulator = EMULATOR;
 
-// How many times slower a program runs under that emulator: every time
-// limit the harness is given is stretched by it.  1 natively.
+// How many times slower than natively the programs of this build run here
+// (under the emulator, or as 32-bit code): every time limit the harness is
+// given is stretched by it.  1 natively.
 inline constexpr int slowdown = SLOWDOWN;
 
 // Replaces this process by the program, started through the emulator where
