@@ -16,6 +16,13 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
+// The time a limit allows from now: more under an emulator.
+clock_type::time_point
+deadline_after(std::chrono::milliseconds limit)
+{
+	return clock_type::now() + limit * slowdown;
+}
+
 // A child that exits before reading all its input must not kill the test
 // with SIGPIPE; the write then fails with EPIPE instead.
 // The standard descriptors must be open, or pipe() could hand out 0, 1 or
@@ -140,7 +147,35 @@ wait_status(pid_t pid, bool kill_it, clock_type::time_point deadline,
 	return WIFSIGNALED(st) ? -WTERMSIG(st) : -1;
 }
 
+// Closes the input, collects the rest of the output and reaps the child,
+// killing it at the deadline.
+Outcome
+finish_by(Child &c, clock_type::time_point deadline)
+{
+	std::string_view nothing;
+	Outcome r;
+	r.timed_out = !pump(c, nothing, true, deadline, [] { return false; });
+	r.status = wait_status(c.pid, r.timed_out, deadline, r.timed_out);
+	close_fd(c.in);
+	close_fd(c.out);
+	close_fd(c.err);
+	r.out = std::move(c.got);
+	r.err = std::move(c.errors);
+	return r;
+}
+
 } // namespace
+
+void
+exec_program(const char *path)
+{
+	char *argv[] = {const_cast<char *>(emulator), const_cast<char *>(path),
+	    nullptr};
+	if (*emulator)
+		execvp(emulator, argv);
+	else
+		execv(path, argv + 1);
+}
 
 Child
 start(const char *path, rlim_t memory)
@@ -164,8 +199,7 @@ start(const char *path, rlim_t memory)
 			    strerror(errno));
 			_exit(127);
 		}
-		char *argv[] = {const_cast<char *>(path), nullptr};
-		execv(path, argv);
+		exec_program(path);
 		dprintf(2, "cannot run %s: %s\n", path, strerror(errno));
 		_exit(127);
 	}
@@ -185,7 +219,7 @@ send(Child &c, std::string_view bytes)
 {
 	// Waits for the bytes to be taken, not for any answer; the deadline
 	// only guards against a program that stopped reading.
-	auto deadline = clock_type::now() + default_limit;
+	auto deadline = deadline_after(default_limit);
 	pump(c, bytes, false, deadline, [&] { return bytes.empty(); });
 	return bytes.empty() && c.in >= 0;
 }
@@ -194,7 +228,7 @@ bool
 await_output(Child &c, std::string_view want, std::chrono::milliseconds limit)
 {
 	std::string_view nothing;
-	auto deadline = clock_type::now() + limit;
+	auto deadline = deadline_after(limit);
 	pump(c, nothing, false, deadline, [&] {
 		return c.got.size() >= want.size() ||
 		    std::string_view(c.got) != want.substr(0, c.got.size());
@@ -205,17 +239,7 @@ await_output(Child &c, std::string_view want, std::chrono::milliseconds limit)
 Outcome
 finish(Child &c, std::chrono::milliseconds limit)
 {
-	std::string_view nothing;
-	Outcome r;
-	auto deadline = clock_type::now() + limit;
-	r.timed_out = !pump(c, nothing, true, deadline, [] { return false; });
-	r.status = wait_status(c.pid, r.timed_out, deadline, r.timed_out);
-	close_fd(c.in);
-	close_fd(c.out);
-	close_fd(c.err);
-	r.out = std::move(c.got);
-	r.err = std::move(c.errors);
-	return r;
+	return finish_by(c, deadline_after(limit));
 }
 
 Outcome
@@ -223,11 +247,11 @@ run(std::string_view in, std::chrono::milliseconds limit, const char *path,
     rlim_t memory)
 {
 	Child c = start(path, memory);
-	auto deadline = clock_type::now() + limit;
+	auto deadline = deadline_after(limit);
 	bool in_time = pump(c, in, true, deadline, [] { return false; });
-	auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-	    deadline - clock_type::now());
-	Outcome r = finish(c, in_time ? std::max(left, 1ms) : 0ms);
+	Outcome r = finish_by(c,
+	    in_time ? std::max(deadline, clock_type::now() + 1ms) :
+	              clock_type::now());
 	r.timed_out = r.timed_out || !in_time;
 	return r;
 }

@@ -37,6 +37,19 @@ inline constexpr auto default_limit = 10s;
 // The program under test, as built by CMake.
 inline const char *const program = PROGRAM_PATH;
 
+// In a cross build, the emulator that runs the programs of the build on this
+// machine (qemu-user); empty where they run as they are.
+inline const char *const emulator = EMULATOR;
+
+// How many times slower than natively the programs of this build run here
+// (under the emulator, or as 32-bit code): every time limit the harness is
+// given is stretched by it.  1 natively.
+inline constexpr int slowdown = SLOWDOWN;
+
+// Replaces this process by the program, started through the emulator where
+// there is one.  Returns only when that fails, as execv does.
+void exec_program(const char *path);
+
 // Runs the program on the input and gathers everything it writes.  With
 // `memory`, the program's address space is limited to that many bytes
 // (RLIMIT_AS), so that it runs out of memory.

@@ -639,6 +639,22 @@ known(std::string_view name)
 
 // ---- running ----
 
+// Under an emulator every run costs many times what it costs natively, so
+// the loops over many inputs try one in `share` (HOSTILE_SHARE, 1 natively):
+// every kind of input, and each place in turn.
+constexpr size_t share = HOSTILE_SHARE;
+
+// Whether the input at place `at` of `count` is tried for the `kind`-th kind
+// of input: all of them natively; else one place in `share`, shifting with
+// the kind, and never none.
+bool
+sampled(size_t at, size_t count, size_t kind)
+{
+	if (count < share)
+		return at == kind % count;
+	return (at + kind) % share == 0;
+}
+
 std::string
 shown(std::string_view in)
 {
@@ -659,6 +675,17 @@ replaced(std::string_view text, size_t from, std::string_view with,
 	    std::string(text.substr(to));
 }
 
+// libstdc++ matches a regex with stack frames in proportion to the length of
+// the line, and one line of tens of thousands of code digits overflows the
+// stack where frames are large (s390x); its own extension matches in
+// bounded stack instead.
+#ifdef __GLIBCXX__
+constexpr auto line_syntax = std::regex::ECMAScript |
+    std::regex_constants::__polynomial;
+#else
+constexpr auto line_syntax = std::regex::ECMAScript;
+#endif
+
 // Whether the output is whole lines, each matching `re` where there is one.
 bool
 each_line(std::string_view out, const std::regex *re)
@@ -676,8 +703,9 @@ each_line(std::string_view out, const std::regex *re)
 
 struct Hostile : testing::TestWithParam<Built> {
 	const Program *p = known(GetParam().name);
-	std::optional<std::regex> line =
-	    p && p->line ? std::optional<std::regex>(p->line) : std::nullopt;
+	std::optional<std::regex> line = p && p->line ?
+	    std::optional<std::regex>(std::regex(p->line, line_syntax)) :
+	    std::nullopt;
 	// The output of every distinct input that passed, by its hash; the
 	// distinct inputs run, and those skipped as long by contract.
 	std::unordered_map<size_t, std::string> outputs;
@@ -806,7 +834,7 @@ TEST_P(Hostile, RandomBytes)
 	static const std::string_view near =
 	    "0123456789+-.eExXpP:infaINFAN #'\n\t\r\0"sv;
 	Rng r = seeded(GetParam().name, 1);
-	for (int i = 0; i < 120; i++) {
+	for (int i = 0; i < 120 / static_cast<int>(share); i++) {
 		std::string junk;
 		bool bytes = pick(r, 2);
 		for (int len = pick(r, 200); len > 0; len--)
@@ -828,12 +856,15 @@ TEST_P(Hostile, NumberForms)
 {
 	Rng r = seeded(GetParam().name, 2);
 	std::string all;
-	for (std::string_view f : p->forms) {
+	for (size_t k = 0; k < p->forms.size(); k++) {
+		std::string_view f = p->forms[k];
 		all += std::string(f) + " ";
 		Valid v = p->valid(r, 2, true);
-		for (size_t from : tokens(v.text))
-			survives(replaced(v.text, from, f, p->seps),
-			    settled_answers(v, from));
+		std::vector<size_t> from = tokens(v.text);
+		for (size_t t = 0; t < from.size(); t++)
+			if (sampled(t, from.size(), k))
+				survives(replaced(v.text, from[t], f, p->seps),
+				    settled_answers(v, from[t]));
 	}
 	if (!p->numbers)
 		survives(all);
@@ -852,6 +883,8 @@ TEST_P(Hostile, CutEverywhere)
 		for (size_t end : v.ends)
 			answers.push_back(output_of(text.substr(0, end)));
 		for (size_t at = 0; at <= text.size(); at++) {
+			if (!sampled(at, text.size() + 1, i))
+				continue;
 			size_t k = case_of(v, at);
 			size_t last = at; // where the case's last token ends
 			if (k + 1 < v.ends.size())
@@ -880,19 +913,25 @@ TEST_P(Hostile, DamageEverywhere)
 	damage.insert(damage.end(), p->bad.begin(), p->bad.end());
 	Valid v = p->valid(r, 4, false);
 	std::string_view text = v.text;
-	for (size_t at = 0; at <= text.size(); at++) {
-		std::string_view other = damage[1 + at % (damage.size() - 1)];
+	for (size_t at = 0, done = 0; at <= text.size(); at++) {
+		if (!sampled(at, text.size() + 1, 0))
+			continue;
+		std::string_view other =
+		    damage[1 + done++ % (damage.size() - 1)];
 		for (std::string_view bad : {damage[0], other})
 			survives(std::string(text.substr(0, at)) +
 			        std::string(bad) + std::string(text.substr(at)),
 			    settled_answers(v, at), ends_run(text, at, bad));
 	}
 	Valid w = p->valid(r, 3, false);
-	for (size_t from : tokens(w.text))
-		for (std::string_view bad : damage)
-			survives(replaced(w.text, from, bad, p->seps),
-			    settled_answers(w, from),
-			    ends_run(w.text, from, bad));
+	std::vector<size_t> from = tokens(w.text);
+	for (size_t t = 0; t < from.size(); t++)
+		for (size_t k = 0; k < damage.size(); k++)
+			if (sampled(t, from.size(), k))
+				survives(replaced(w.text, from[t], damage[k],
+				             p->seps),
+				    settled_answers(w, from[t]),
+				    ends_run(w.text, from[t], damage[k]));
 }
 
 // Tokens of 100000 characters; lines of 1000000 bytes between valid input.

@@ -38,8 +38,8 @@ consumed()
 struct Scanned {
 	int r;
 	double d;
-	long l;
-	size_t at; // bytes read, the one put back not counted
+	long long l; // wider than int on every processor, unlike long
+	size_t at;   // bytes read, the one put back not counted
 };
 
 Scanned
@@ -53,7 +53,7 @@ scan(std::string_view text, const char *fmt)
 	if (fmt[1] == 'l' && fmt[2] == 'f')
 		s.r = std::fscanf(f, "%lf", &s.d);
 	else
-		s.r = std::fscanf(f, "%ld", &s.l);
+		s.r = std::fscanf(f, "%lld", &s.l);
 	s.at = static_cast<size_t>(std::ftell(f));
 	std::fclose(f);
 	return s;
@@ -109,7 +109,7 @@ void
 check_int(std::string_view text)
 {
 	SCOPED_TRACE("input \"" + visible(text) + "\"");
-	Scanned want = scan(text, "%ld");
+	Scanned want = scan(text, "%lld");
 	int v = -12345;
 	feed(text);
 	int r = readint(&v);

@@ -140,7 +140,7 @@ run_with(const char *path, std::string_view in, const Failure &f)
 			close(1);
 		for (int fd = 3; fd < 64; fd++)
 			close(fd);
-		execl(path, path, static_cast<char *>(nullptr));
+		exec_program(path);
 		_exit(127);
 	}
 	close(err[1]);

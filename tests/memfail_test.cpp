@@ -89,6 +89,9 @@ TEST_P(MemFailure, EndsAsItMust)
 	if (asan)
 		GTEST_SKIP() << "AddressSanitizer cannot run under a memory "
 		                "limit; the release build runs this test";
+	if (*emulator != '\0')
+		GTEST_SKIP() << "under " << emulator << " the limit would "
+		             << "bind the emulator, not the program";
 	const Exhaust &e = GetParam();
 	const char *path = path_of(e.program);
 	ASSERT_NE(path, nullptr) << e.program << " is not built";

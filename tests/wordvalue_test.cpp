@@ -3,6 +3,7 @@
 #include "harness.h"
 
 #include <algorithm>
+#include <climits>
 #include <random>
 
 #include <pthread.h>
@@ -328,15 +329,18 @@ TEST(Wordvalue, SearchFindsEachRowAndMissesTheRest)
 }
 
 // Runs f on a thread whose stack is far too small for a recursion as deep
-// as the dictionary is long: such a recursion crashes the test.
+// as the dictionary is long: such a recursion crashes the test.  64 KiB, or
+// the least stack a thread may have where that is more (128 KiB on
+// aarch64).
 template <class F>
 static void
 on_small_stack(F f)
 {
 	pthread_attr_t attr;
 	pthread_t t;
+	size_t size = std::max<size_t>(64 * 1024, PTHREAD_STACK_MIN);
 	ASSERT_EQ(pthread_attr_init(&attr), 0);
-	ASSERT_EQ(pthread_attr_setstacksize(&attr, 64 * 1024), 0);
+	ASSERT_EQ(pthread_attr_setstacksize(&attr, size), 0);
 	auto thunk = [](void *p) -> void * {
 		(*static_cast<F *>(p))();
 		return nullptr;
