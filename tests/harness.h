@@ -49,9 +49,10 @@ Outcome run_file(std::string_view in, std::string *rest = nullptr,
     const char *path = program);
 
 // Runs the program with a pseudo-terminal as its standard input, `typed`
-// typed ahead, line by line as a terminal reads it: Ctrl-D ("\4") at the
-// start of a line makes a read return nothing, the end of input, and what
-// is typed after it is there for any later read.
+// typed ahead and read line by line as a terminal reads it.  Ctrl-D ("\4")
+// passes on the line typed so far; at the start of a line it makes a read
+// return nothing, the end of input, and what is typed after it is there
+// for any later read.
 Outcome run_terminal(std::string_view typed,
     std::chrono::milliseconds limit = default_limit,
     const char *path = program);

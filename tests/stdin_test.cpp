@@ -89,29 +89,34 @@ TEST(Stdin, GivesBackAcrossBlocks)
 	}
 }
 
-// A small input for each program that it reads to its end.
+// A small input for each program that it reads to its end, without a last
+// line feed: a program that reads a number, or a word, reads on to the byte
+// after it, meets the end of input there, and only then answers.
 // A table laid out by hand, which clang-format would re-indent:
 // clang-format off
 const struct {
 	std::string_view name, in;
 } inputs[] = {
-	{"squarepegs", "3\n1 4\n"},
-	{"wordvalue", "1 2\napple 10\napple .\n"},
-	{"primeshare", "0 39\n"},
-	{"binomdigits", "10 5\n"},
-	{"factdigits", "10\n"},
-	{"tripspeed", "7:0:0 60\n8:0:0\n"},
-	{"keyshift", "Jdut 9\n"},
-	{"wordlengths", "Go on.\n#\n"},
-	{"soundcode", "WASHCLOTH\n"},
-	{"treecount", "42\n"},
+	{"squarepegs", "3\n1 4"},
+	{"wordvalue", "1 2\napple 10\napple ."},
+	{"primeshare", "0 39"},
+	{"binomdigits", "10 5"},
+	{"factdigits", "10"},
+	{"tripspeed", "7:0:0 60\n8:0:0"},
+	{"keyshift", "Jdut 9"},
+	{"wordlengths", "Go on.\n#"},
+	{"soundcode", "WASHCLOTH"},
+	{"treecount", "42"},
 };
 // clang-format on
 
 struct Terminal : testing::TestWithParam<Built> {};
 
-// Ctrl-D at the start of a line ends the input; what is typed after it is
-// never read, though a read would return it.
+// Typed at a terminal, the input, Ctrl-D (which passes on the unfinished
+// line), Ctrl-D again (a read that returns nothing: the end of input), then
+// the input once more, which any later read would return.  The end of input
+// is final: the answers are those of the input alone, and the program ends
+// without waiting for more.
 TEST_P(Terminal, EndOfInputIsFinal)
 {
 	std::string_view in;
@@ -122,8 +127,8 @@ TEST_P(Terminal, EndOfInputIsFinal)
 	                         << ": add one to the table of inputs";
 	Outcome once = run(in, default_limit, GetParam().path);
 	ASSERT_FALSE(once.out.empty());
-	expect_run(run_terminal(std::string(in) + "\4" + std::string(in), 5s,
-	               GetParam().path),
+	std::string typed(in);
+	expect_run(run_terminal(typed + "\4\4" + typed, 5s, GetParam().path),
 	    once.out);
 }
 
