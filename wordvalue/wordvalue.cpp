@@ -51,27 +51,28 @@ getword(std::string &w, size_t keep)
 // The sort sees words only through comparisons, so it runs on their ranks
 // among the distinct words instead: equal words have equal ranks and a word
 // ranks below another exactly when it sorts first, so every comparison, and
-// so every move, is the one the words would give.  row[r] is the entry, in
-// reading order, that row r holds.  The ranks of the rows are the leaves of
-// a binary tree whose every node holds the smallest and largest rank beneath
-// it (row r is node leaves + r), so that each scan of part takes a few steps
-// down the tree rather than one step a row.
-static std::vector<int> row, least, most;
+// so every move, is the one the words would give.  Row r holds entry row[r],
+// in reading order, of rank rk[r].
+//
+// Scanning a row at a time, part costs time proportional to the rows it
+// partitions, n^2 in all for a dictionary in order or of equal words.  So
+// once the scans have taken a few times n log n steps (budget), the ranks
+// go into a binary tree whose every node holds the smallest and largest rank
+// beneath it (row r is node leaves + r), and each scan becomes a few steps
+// down the tree.
+static std::vector<int> row, rk, least, most;
 static size_t leaves;
-
-static int
-rankof(int r)
-{
-	return least[leaves + static_cast<size_t>(r)];
-}
+static long long budget;
 
 // Puts entry e, of rank k, into row r.
 static void
 setrow(int r, int e, int k)
 {
-	size_t t = leaves + static_cast<size_t>(r);
-
 	row[r] = e;
+	rk[r] = k;
+	if (least.empty())
+		return;
+	size_t t = leaves + static_cast<size_t>(r);
 	least[t] = most[t] = k;
 	for (t /= 2; t > 0; t /= 2) {
 		least[t] = std::min(least[2 * t], least[2 * t + 1]);
@@ -115,27 +116,52 @@ atmost(int r, int p)
 	return static_cast<int>(t - leaves);
 }
 
+// Builds the tree over the rows as they stand.
+static void
+plant()
+{
+	leaves = std::bit_ceil(rk.size());
+	// Leaves past the last row match no scan.
+	least.assign(2 * leaves, INT_MAX);
+	most.assign(2 * leaves, -1);
+	for (size_t r = 0; r < rk.size(); r++)
+		least[leaves + r] = most[leaves + r] = rk[r];
+	for (size_t t = leaves - 1; t > 0; t--) {
+		least[t] = std::min(least[2 * t], least[2 * t + 1]);
+		most[t] = std::max(most[2 * t], most[2 * t + 1]);
+	}
+}
+
 // Partitions rows low to high around the word of row low and returns the
 // row where it ends up.  Rows are moved exactly in this order, the values
 // with them: the arrangement of equal words depends on it.
 static int
 part(int low, int high)
 {
-	int pivot = row[low], p = rankof(low);
+	int pivot = row[low], p = rk[low];
 	int i = low, j = high;
 
+	// Plain scans take at most a step a row, and a few more.
+	if (least.empty() && (budget -= high - low + 2) < 0)
+		plant();
 	while (i < j) {
-		// while (row i <= pivot && i < j) i++
-		i = std::min(above(i, p), j);
-		// while (row j > pivot) j--, which row low stops
-		j = atmost(j, p);
+		if (least.empty()) {
+			while (rk[i] <= p && i < j)
+				i++;
+			// No bound test needed: row low holds the pivot.
+			while (rk[j] > p)
+				j--;
+		} else { // the same two scans, down the tree
+			i = std::min(above(i, p), j);
+			j = atmost(j, p);
+		}
 		if (i < j) {
-			int e = row[i], k = rankof(i);
-			setrow(i, row[j], rankof(j));
+			int e = row[i], k = rk[i];
+			setrow(i, row[j], rk[j]);
 			setrow(j, e, k);
 		}
 	}
-	setrow(low, row[j], rankof(j));
+	setrow(low, row[j], rk[j]);
 	setrow(j, pivot, p);
 	return j;
 }
@@ -160,9 +186,10 @@ quicksort(int low, int high)
 // Sorts the dictionary, words and values together, into the rows quicksort
 // leaves.  Distinct words have one sorted order only, whatever sort finds
 // it; only where words repeat does quicksort run, to place equal words as
-// its moves place them.  Time n log n with distinct words; with repeats
-// part exchanges at most as many rows as the smaller side it leaves, at
-// most n log n exchanges in all, each a few steps down the tree.
+// its moves place them.  Time n log n with distinct words.  With repeats,
+// the plain scans stop at their budget of steps, and part exchanges at most
+// as many rows as the smaller side it leaves, n log n exchanges in all, each
+// a few steps down the tree: n (log n)^2 at most.
 static void
 sortdict(std::vector<std::string> &words)
 {
@@ -178,13 +205,14 @@ sortdict(std::vector<std::string> &words)
 		    (words[order[t - 1]] < words[order[t]] ? 1 : 0);
 
 	if (n > 0 && rank[order[n - 1]] < n - 1) {
-		leaves = std::bit_ceil(words.size());
-		row.assign(words.size(), 0);
-		// Leaves past the last row match no scan.
-		least.assign(2 * leaves, INT_MAX);
-		most.assign(2 * leaves, -1);
+		row.resize(words.size());
 		for (int e = 0; e < n; e++)
-			setrow(e, e, rank[e]);
+			row[e] = e;
+		rk = rank;
+		least.clear();
+		most.clear();
+		budget = 4LL * n *
+		    static_cast<int>(std::bit_width(words.size()));
 		quicksort(0, n - 1);
 		order = row;
 	}
