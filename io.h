@@ -64,9 +64,28 @@ flushout()
 	olen = 0;
 }
 
-// Whatever is still buffered goes out when main returns; a failure of
-// that last write is reported like any other.
-[[maybe_unused]] static const int flushed_at_exit = std::atexit(flushout);
+// Gives back input read ahead but never used.  A program that stops
+// before the end of its input (a count used up, a token that ends the run)
+// leaves a seekable standard input just after the last byte it used, so
+// that `{ prog; cat; } < file` gives cat the rest.  On a pipe or a
+// terminal the bytes cannot go back, and lseek fails harmlessly.
+static inline void
+giveback()
+{
+	if (!ieof && ie > ip)
+		lseek(0, -static_cast<off_t>(ie - ip), SEEK_CUR);
+}
+
+// When main returns, whatever is still buffered goes out, a failure of
+// that last write reported like any other, and the unused input goes back.
+static inline void
+leave()
+{
+	flushout();
+	giveback();
+}
+
+[[maybe_unused]] static const int left_at_exit = std::atexit(leave);
 
 // Running out of memory is a failure of the system as well, not of the
 // input: the answers so far go out, then one line on stderr and exit status

@@ -10,8 +10,9 @@
 //
 // Manual pages: an example is a ".Bd -literal" display in EXAMPLES whose
 // first line is "$ " and a command, the output following up to ".Ed".  An
-// empty output line is written "\&", and the escapes the pages use are
-// undone as a formatter renders them.
+// empty output line is an empty line: a line of "\&" alone, which mandoc
+// does not show at all, is a fault.  The escapes the pages use are undone
+// as a formatter renders them.
 
 #include "harness.h"
 
@@ -215,6 +216,11 @@ page_examples(std::string_view text, std::string_view file)
 			    lines[k].starts_with("'")) {
 				fault = "a request inside an example";
 				ok = false;
+			} else if (lines[k] == "\\&") {
+				fault = "line " + std::to_string(k + 1) +
+				    ": \\& alone, which mandoc shows as "
+				    "nothing: leave an empty output line empty";
+				ok = false;
 			} else if ((ok = unescape(lines[k], line, fault))) {
 				e.output += line + "\n";
 			} else {
@@ -333,11 +339,18 @@ const ParseCase readme_cases[] = {
 // A table laid out by hand, which clang-format would re-indent:
 // clang-format off
 const ParseCase page_cases[] = {
-	// each escape the pages use, and "\&" for an empty output line
+	// each escape the pages use; "\&." is a dot, not a request
 	{"escapes_undone",
 	    ".Sh EXAMPLES\n.Bd -literal -offset indent\n"
-	    "$ printf \\(aq\\-1\\en\\(ga\\(dq\\en\\(aq | prog\n\\-1\n\\&\n\\(ga\\e\n.Ed\n",
-	    "F:3 $ printf '-1\\n`\"\\n' | prog\n-1\n\n`\\\n%\n"},
+	    "$ printf \\(aq\\-1\\en\\(ga\\(dq\\en\\(aq | prog\n\\-1\n\\&.\n\\(ga\\e\n.Ed\n",
+	    "F:3 $ printf '-1\\n`\"\\n' | prog\n-1\n.\n`\\\n%\n"},
+	// an empty output line is an empty line, the last one too
+	{"empty_lines_kept",
+	    ".Sh EXAMPLES\n.Bd -literal\n$ prog\n1\n\n2\n\n.Ed\n",
+	    "F:3 $ prog\n1\n\n2\n\n%\n"},
+	{"lone_zero_width_is_a_fault",
+	    ".Sh EXAMPLES\n.Bd -literal\n$ prog\n1\n\\&\n.Ed\n",
+	    "! F:3: line 5: \\& alone, which mandoc shows as nothing: leave an empty output line empty\n"},
 	// displays in other sections, and text around them, are no examples
 	{"only_the_examples_section",
 	    ".Sh DESCRIPTION\n.Bd -literal\nabc\n.Ed\n.Sh EXAMPLES\nText:\n"

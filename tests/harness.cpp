@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -178,7 +180,7 @@ exec_program(const char *path)
 }
 
 Child
-start(const char *path, rlim_t memory)
+start(const char *path, rlim_t memory, int input)
 {
 	int in[2], out[2], err[2];
 	if (pipe(in) < 0 || pipe(out) < 0 || pipe(err) < 0)
@@ -188,7 +190,7 @@ start(const char *path, rlim_t memory)
 	if (c.pid < 0)
 		throw std::runtime_error("fork: "s + strerror(errno));
 	if (c.pid == 0) {
-		dup2(in[0], 0);
+		dup2(input >= 0 ? input : in[0], 0);
 		dup2(out[1], 1);
 		dup2(err[1], 2);
 		for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
@@ -211,6 +213,8 @@ start(const char *path, rlim_t memory)
 	c.err = err[0];
 	for (int fd : {c.in, c.out, c.err})
 		nonblocking(fd);
+	if (input >= 0)
+		close_fd(c.in); // the child reads `input`, not the pipe
 	return c;
 }
 
@@ -253,6 +257,67 @@ run(std::string_view in, std::chrono::milliseconds limit, const char *path,
 	    in_time ? std::max(deadline, clock_type::now() + 1ms) :
 	              clock_type::now());
 	r.timed_out = r.timed_out || !in_time;
+	return r;
+}
+
+Outcome
+run_file(std::string_view in, std::string *rest,
+    std::chrono::milliseconds limit, const char *path)
+{
+	char name[] = "/tmp/harness-XXXXXX";
+	int fd = mkostemp(name, O_CLOEXEC);
+	if (fd < 0)
+		throw std::runtime_error("mkostemp: "s + strerror(errno));
+	unlink(name);
+	for (std::string_view left = in; !left.empty();) {
+		ssize_t n = write(fd, left.data(), left.size());
+		if (n <= 0)
+			throw std::runtime_error("write: "s + strerror(errno));
+		left.remove_prefix(static_cast<size_t>(n));
+	}
+	lseek(fd, 0, SEEK_SET);
+	Child c = start(path, RLIM_INFINITY, fd);
+	Outcome r = finish(c, limit);
+	// The offset is shared with the program: the rest is read from
+	// wherever it was left.
+	if (rest != nullptr) {
+		char buf[65536];
+		ssize_t n;
+		rest->clear();
+		while ((n = read(fd, buf, sizeof buf)) > 0)
+			rest->append(buf, static_cast<size_t>(n));
+	}
+	close(fd);
+	return r;
+}
+
+Outcome
+run_terminal(std::string_view typed, std::chrono::milliseconds limit,
+    const char *path)
+{
+	int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+	if (master < 0 || grantpt(master) < 0 || unlockpt(master) < 0)
+		throw std::runtime_error("posix_openpt: "s + strerror(errno));
+	const char *name = ptsname(master);
+	int slave = name ? open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+	if (slave < 0)
+		throw std::runtime_error(
+		    "pseudo-terminal: "s + strerror(errno));
+	// Line by line, as a terminal is read by default; no echo, which
+	// nobody would read.
+	termios t;
+	tcgetattr(slave, &t);
+	t.c_lflag |= ICANON;
+	t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+	tcsetattr(slave, TCSANOW, &t);
+	// Typed ahead: the terminal holds it until the program reads.
+	if (write(master, typed.data(), typed.size()) !=
+	    static_cast<ssize_t>(typed.size()))
+		throw std::runtime_error("write: "s + strerror(errno));
+	Child c = start(path, RLIM_INFINITY, slave);
+	close(slave);
+	Outcome r = finish(c, limit);
+	close(master);
 	return r;
 }
 

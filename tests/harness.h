@@ -57,6 +57,23 @@ Outcome
 run(std::string_view in, std::chrono::milliseconds limit = default_limit,
     const char *path = program, rlim_t memory = RLIM_INFINITY);
 
+// Runs the program with a regular file holding `in` as its standard input
+// rather than a pipe.  `rest` gets what of the file is left from where the
+// program left the offset, which is what the next reader of that open file
+// gets, as cat does in `{ prog; cat; } < file`.
+Outcome run_file(std::string_view in, std::string *rest = nullptr,
+    std::chrono::milliseconds limit = default_limit,
+    const char *path = program);
+
+// Runs the program with a pseudo-terminal as its standard input, `typed`
+// typed ahead and read line by line as a terminal reads it.  Ctrl-D ("\4")
+// passes on the line typed so far; at the start of a line it makes a read
+// return nothing, the end of input, and what is typed after it is there
+// for any later read.
+Outcome run_terminal(std::string_view typed,
+    std::chrono::milliseconds limit = default_limit,
+    const char *path = program);
+
 // The bytes as a C string literal body: \n, \r, \t, \\, \" and a
 // three-digit octal escape (\000, \377) for anything else outside printable
 // ASCII, so a mismatch shows every byte.
@@ -77,7 +94,12 @@ struct Child {
 	std::string got, errors;
 };
 
-Child start(const char *path = program, rlim_t memory = RLIM_INFINITY);
+// With `memory`, the child's address space is limited to that many bytes
+// (RLIMIT_AS).  With `input`, a descriptor, the child reads that as its
+// standard input instead of a pipe (a regular file, a terminal); send then
+// has nowhere to write.
+Child start(const char *path = program, rlim_t memory = RLIM_INFINITY,
+    int input = -1);
 // Writes more input; false when the program no longer reads.
 bool send(Child &c, std::string_view bytes);
 // Waits until the output so far is exactly `want`.  False on a timeout or

@@ -986,16 +986,19 @@ TEST_P(Hostile, LongTokensAndLines)
 	}
 }
 
-// Every input that ever crashed or hung a program stays a case.
-TEST_P(Hostile, Regressions)
+// Every input that ever crashed or hung a program stays a case: a test for
+// each program with inputs kept in tests/hostile/regress/PROGRAM, which
+// CMake lists in REGRESSED.
+struct Regressions : Hostile {};
+
+TEST_P(Regressions, KeptInputs)
 {
 	std::filesystem::path dir = SOURCE_DIR "/tests/hostile/regress";
 	dir /= std::string(GetParam().name);
-	if (!std::filesystem::is_directory(dir))
-		GTEST_SKIP() << "no regression inputs for " << GetParam().name;
 	std::vector<std::filesystem::path> files;
 	for (const auto &e : std::filesystem::directory_iterator(dir))
 		files.push_back(e.path());
+	ASSERT_FALSE(files.empty()) << "no inputs in " << dir;
 	std::sort(files.begin(), files.end());
 	for (const auto &f : files) {
 		std::ifstream is(f, std::ios::binary);
@@ -1003,6 +1006,17 @@ TEST_P(Hostile, Regressions)
 		SCOPED_TRACE(f.filename().string());
 		survives(in, {}, false, 20s);
 	}
+}
+
+std::vector<Built>
+regressed()
+{
+	std::vector<Built> with;
+	std::string names = " " REGRESSED " ";
+	for (const Built &b : built)
+		if (names.find(" " + std::string(b.name) + " ") != names.npos)
+			with.push_back(b);
+	return with;
 }
 
 std::string
@@ -1013,5 +1027,9 @@ built_name(const testing::TestParamInfo<Built> &info)
 
 INSTANTIATE_TEST_SUITE_P(Hostile, Hostile, testing::ValuesIn(built),
     built_name);
+INSTANTIATE_TEST_SUITE_P(Hostile, Regressions, testing::ValuesIn(regressed()),
+    built_name);
+// No program may have kept inputs yet.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Regressions);
 
 } // namespace

@@ -196,6 +196,59 @@ TEST(Readers, AgreeWithScanfOnLongNumbers)
 	}
 }
 
+// The decimal digits of 5^n.
+std::string
+fivepower(int n)
+{
+	std::string d = "1"; // least significant digit first
+	for (int i = 0; i < n; i++) {
+		int carry = 0;
+		for (char &c : d) {
+			int v = (c - '0') * 5 + carry;
+			c = static_cast<char>('0' + v % 10);
+			carry = v / 10;
+		}
+		if (carry != 0)
+			d += static_cast<char>('0' + carry);
+	}
+	return {d.rbegin(), d.rend()};
+}
+
+// Points exactly halfway between two doubles, written out in full and then
+// followed by zeros far beyond the digits a reader keeps: still a tie, which
+// goes to the even double, where a nonzero digit anywhere after it rounds
+// up.  Each is D * 10^E, D a whole number.
+TEST(Readers, ZerosAfterAHalfwayPointLeaveATie)
+{
+	const std::string zeros(1000, '0');
+	const struct {
+		std::string d;
+		int e;
+	} ties[] = {
+	    // 1 + 2^-53, between 1 and 1 + 2^-52
+	    {"100000000000000011102230246251565404236316680908203125", -53},
+	    // 2^53 + 1, between 2^53 and 2^53 + 2
+	    {"9007199254740993", 0},
+	    // 2^-1075 = 5^1075 * 10^-1075, between 0 and the least subnormal
+	    {fivepower(1075), -1075},
+	};
+	for (const auto &t : ties) {
+		std::string tie = t.d + "e" + std::to_string(t.e);
+		std::string zero_tail = t.d + zeros + "e" +
+		    std::to_string(t.e - 1000);
+		std::string one_tail = t.d + zeros + "1e" +
+		    std::to_string(t.e - 1001);
+		for (const std::string &text : {tie, zero_tail, one_tail})
+			check_double(text);
+		double even = 0, up = 0;
+		feed(zero_tail);
+		ASSERT_EQ(readdouble(&even), 1);
+		feed(one_tail);
+		ASSERT_EQ(readdouble(&up), 1);
+		EXPECT_LT(even, up) << "not a tie: " << tie.substr(0, 60);
+	}
+}
+
 // Random tokens built from the pieces numbers are made of.
 TEST(Readers, AgreeWithScanfOnRandomTokens)
 {

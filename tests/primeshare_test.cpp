@@ -51,6 +51,12 @@ const Case cases[] = {
 	{"negative_mirror_of_first_forty", "-40 -1\n"sv, "100.00\n"sv},
 	{"negative_mirror_of_first_41", "-41 -1\n"sv, "97.56\n"sv},
 	{"table_and_its_mirror", "-10000 9999\n"sv, "41.49\n"sv},
+
+	// a range ending at 10000, the first number outside the table, where
+	// 10000 * 10000 + 10000 + 41 = 100010041 = 967 * 103423 is no prime
+	{"range_ends_just_past_table", "0 10000\n"sv, "41.49\n"sv},
+	{"last_of_table_and_next", "9999 10000\n"sv, "0.00\n"sv},
+	{"first_past_table_alone", "10000 10000\n"sv, "0.00\n"sv},
 };
 // clang-format on
 FILTER_CASES(Primeshare, cases);

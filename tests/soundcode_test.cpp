@@ -132,3 +132,16 @@ TEST(Soundcode, WordsAcrossReads)
 	}, "13\n4\n1\n\n");
 	// clang-format on
 }
+
+// A zero byte that is the last byte of a read still ends what is coded of
+// its word: the D after it, in the next read, gives no digit.
+TEST(Soundcode, ZeroByteEndingARead)
+{
+	// A table laid out by hand, which clang-format would re-indent:
+	// clang-format off
+	expect_steps({
+	    {"B\0"sv, "1"},
+	    {"D L\n", "1\n4\n"},
+	}, "1\n4\n");
+	// clang-format on
+}

@@ -61,6 +61,26 @@ TEST(Squarepegs, AllFiftyFollowTheRule)
 	expect_filter(in, want);
 }
 
+// Queries of a few tens of kilobytes, taken from a regular file in one read,
+// whose answers fill the 64 KiB output buffer: a full buffer must go out then
+// and there, not wait for the next read.  Of 13108 answers of 50 the buffer
+// fills inside the digits of the last; with 1 in place of the last 50 but
+// one it fills just before a line feed.
+TEST(Squarepegs, AnswersBeyondTheOutputBufferFromOneRead)
+{
+	for (int one : {-1, 13106}) {
+		SCOPED_TRACE(one);
+		std::string in = "13108", want;
+		for (int i = 0; i < 13108; i++) {
+			in += i == one ? " 1" : " 50";
+			want += i == one ? "1\n" : "1299\n";
+		}
+		ASSERT_LT(in.size(), 65536u);
+		ASSERT_GT(want.size(), 65536u);
+		expect_run(run_file(in + "\n"), want);
+	}
+}
+
 // Each answer must be written and flushed before the next query is read.
 TEST(Squarepegs, AnswersEachQueryBeforeTheNext)
 {

@@ -57,6 +57,10 @@ const Case cases[] = {
 	    "01:00:00 -nan km\n"sv},
 	{"nan_speed_stays", "0:0:0 nan\n1:0:0 0\n2:0:0\n"sv,
 	    "02:00:00 nan km\n"sv},
+	// a distance once infinite stays non-finite, not the same: a minutes'
+	// difference of 0 times the infinite rate makes it the default NaN
+	{"infinite_distance_turns_nan", "0:0:0 inf\n1:1:1\n2:1:2\n"sv,
+	    "01:01:01 inf km\n02:01:02 -nan km\n"sv},
 
 	// Rounding checked by an exact rational emulation (products and sums
 	// rounded to 64 bits, the total to 53): rounding every step to double

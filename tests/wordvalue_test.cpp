@@ -182,6 +182,30 @@ TEST(Wordvalue, HundredThousandAscendingEntries)
 	expect_filter(in, "149999\n99999\n");
 }
 
+// A large dictionary given in descending order, and one word repeated
+// throughout, with texts whose sums are known.  Of n equal words, each part
+// moves the pivot to the end of its rows and the last row to the first, so
+// the rows end up holding entries 1, 2, ..., n - 1, 0 (for 2 and 3 words
+// the arrangements above), and the search finds its first probe, row
+// (n - 1) / 2: for n = 100000, row 49999, the entry valued 50000.
+TEST(Wordvalue, HundredThousandDescendingAndEqualEntries)
+{
+	const int n = 100000;
+	char w[16];
+	std::string in = std::to_string(n) + " 2\n";
+	for (int i = n - 1; i >= 0; i--) {
+		snprintf(w, sizeof w, "w%06d", i);
+		in += w + (' ' + std::to_string(i)) + '\n';
+	}
+	in += "w000000 w050000 w099999 w100000 w .\nw000001 w099998 .\n";
+	expect_filter(in, "149999\n99999\n");
+
+	in = std::to_string(n) + " 1\n";
+	for (int i = 0; i < n; i++)
+		in += "same " + std::to_string(i) + '\n';
+	expect_filter(in + "same .\n", "50000\n");
+}
+
 // Each sum must be written and flushed before the next text is read.
 TEST(Wordvalue, AnswersEachTextBeforeTheNext)
 {
@@ -224,15 +248,15 @@ refsort(std::vector<std::string> &w, std::vector<double> &v, int low, int high)
 	refsort(w, v, j + 1, high);
 }
 
-// Sorts the words in place with the program's quicksort; dollar[i] starts
-// as i, so every value names the row its word was read into.
+// Sorts the words in place with the program's sort; dollar[i] starts as i,
+// so every value names the row its word was read into.
 static void
 sortwords(std::vector<std::string> &w)
 {
 	dollar.clear();
 	for (size_t i = 0; i < w.size(); i++)
 		dollar.push_back(static_cast<double>(i));
-	quicksort(w, 0, static_cast<int>(w.size()) - 1);
+	sortdict(w);
 }
 
 static std::vector<std::string>
@@ -287,6 +311,67 @@ TEST(Wordvalue, SortKeepsValuesWithWordsAndMatchesReference)
 	}
 }
 
+// Dictionaries of every shape, with and without repeated words, against the
+// plain quicksort: the same words and the same values in every row.  The
+// words are numbers below `distinct` written in decimal, so that some are
+// prefixes of others, laid out in one of several orders.
+TEST(Wordvalue, SortLeavesTheRowsOfThePlainQuicksort)
+{
+	std::mt19937 rng(21);
+	auto check = [&](const std::vector<std::string> &in) {
+		std::vector<std::string> w = in, refw = in;
+		std::vector<double> refv;
+		for (size_t i = 0; i < in.size(); i++)
+			refv.push_back(static_cast<double>(i));
+		sortwords(w);
+		refsort(refw, refv, 0, static_cast<int>(in.size()) - 1);
+		ASSERT_EQ(w, refw);
+		ASSERT_EQ(dollar, refv);
+	};
+	for (int round = 0; round < 600; round++) {
+		int n = 1 + static_cast<int>(rng() % 1500);
+		int distinct = 1 +
+		    static_cast<int>(rng() % (round % 3 ? n : 8));
+		std::vector<int> keys(n);
+		for (int &k : keys)
+			k = static_cast<int>(rng() % distinct);
+		switch (round % 6) {
+		case 1: std::sort(keys.begin(), keys.end()); break;
+		case 2: std::sort(keys.rbegin(), keys.rend()); break;
+		case 3: // ascending, then descending
+			std::sort(keys.begin(), keys.begin() + n / 2);
+			std::sort(keys.rbegin(), keys.rend() - n / 2);
+			break;
+		case 4: // sorted but for a few exchanges
+			std::sort(keys.begin(), keys.end());
+			for (int k = 0; k < 5; k++)
+				std::swap(keys[rng() % n], keys[rng() % n]);
+			break;
+		case 5: // every key once, in random order: distinct words
+			for (int i = 0; i < n; i++)
+				keys[i] = i;
+			std::shuffle(keys.begin(), keys.end(), rng);
+			break;
+		default: break; // random
+		}
+		std::vector<std::string> in;
+		for (int k : keys)
+			in.push_back(std::to_string(k));
+		SCOPED_TRACE("round " + std::to_string(round) + ", " +
+		    std::to_string(n) + " words of " +
+		    std::to_string(distinct));
+		check(in);
+	}
+	// Larger ones in random order, where the plain quicksort is quick.
+	for (int distinct : {100, 5000, 40000}) {
+		std::vector<std::string> in;
+		for (int i = 0; i < 40000; i++)
+			in.push_back(std::to_string(rng() % distinct));
+		SCOPED_TRACE(distinct);
+		check(in);
+	}
+}
+
 // Byte order, upper case before lower, prefixes first, high bytes last.
 TEST(Wordvalue, SortOrderIsUnsignedBytes)
 {
@@ -303,13 +388,13 @@ TEST(Wordvalue, DuplicateArrangement)
 {
 	std::vector<std::string> w = {"a", "a"};
 	dollar = {1, 2};
-	quicksort(w, 0, 1);
+	sortdict(w);
 	EXPECT_EQ(dollar, (std::vector<double>{2, 1}));
 	EXPECT_EQ(binarysearch(w, "a", 2), 0);
 
 	w = {"a", "a", "a"};
 	dollar = {1, 2, 3};
-	quicksort(w, 0, 2);
+	sortdict(w);
 	EXPECT_EQ(dollar, (std::vector<double>{2, 3, 1}));
 	EXPECT_EQ(binarysearch(w, "a", 3), 1);
 }
