@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cerrno>
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -153,6 +155,36 @@ putint(long long v)
 	if (v < 0)
 		*--p = '-';
 	putbytes(p, static_cast<size_t>(d + sizeof d - p));
+}
+
+// Writes v as "%.*f" writes it with `places` decimals, "-0.00", "inf" and
+// "-nan" included: std::to_chars is defined to give printf's very bytes,
+// and at a fraction of its cost, as it parses no format.
+static inline void
+putfixed(double v, int places)
+{
+	// The longest is the largest double: a sign, 309 digits, the point.
+	// With that room to_chars cannot fail.
+	size_t room = DBL_MAX_10_EXP + 3 + static_cast<size_t>(places);
+	char *p = outroom(room);
+	std::to_chars_result r = std::to_chars(p, p + room, v,
+	    std::chars_format::fixed, places);
+
+	olen = static_cast<size_t>(r.ptr - obuf);
+}
+
+// Writes v as "%g" writes it: six significant digits, trailing zeros
+// dropped, with an exponent below 1e-4 and from 1e6 up.
+static inline void
+putgeneral(double v)
+{
+	// The longest are "-1.79769e+308" and "-0.000123457".
+	enum { room = 16 };
+	char *p = outroom(room);
+	std::to_chars_result r = std::to_chars(p, p + room, v,
+	    std::chars_format::general, 6);
+
+	olen = static_cast<size_t>(r.ptr - obuf);
 }
 
 // printf into the output buffer, for the formats of floating-point answers.
