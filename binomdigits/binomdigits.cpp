@@ -361,8 +361,8 @@ main()
 		if (endless(n, k))
 			break;
 		double sum = binom(n, k);
-		putfmt("%.0f\n",
-		    whole(n, k) ? settle(n, k, sum) : std::floor(sum));
+		putfixed(whole(n, k) ? settle(n, k, sum) : std::floor(sum), 0);
+		putbyte('\n');
 	}
 	return 0;
 }
