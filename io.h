@@ -18,7 +18,6 @@
 #include <cfloat>
 #include <charconv>
 #include <climits>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -185,33 +184,6 @@ putgeneral(double v)
 	    std::chars_format::general, 6);
 
 	olen = static_cast<size_t>(r.ptr - obuf);
-}
-
-// printf into the output buffer, for the formats of floating-point answers.
-[[gnu::format(printf, 1, 2)]] static inline void
-putfmt(const char *fmt, ...)
-{
-	va_list ap;
-
-	// No answer is longer than this ("%.2f" of the largest double has 312
-	// bytes); should one be, it is formatted again into the whole buffer.
-	if (sizeof obuf - olen < 1024)
-		flushout();
-	for (;;) {
-		va_start(ap, fmt);
-		int n = std::vsnprintf(obuf + olen, sizeof obuf - olen, fmt,
-		    ap);
-		va_end(ap);
-		if (n < 0)
-			return;
-		if (static_cast<size_t>(n) < sizeof obuf - olen) {
-			olen += static_cast<size_t>(n);
-			return;
-		}
-		if (olen == 0)
-			return; // would not fit even alone; cannot happen
-		flushout();
-	}
 }
 
 // White space as the C library's isspace has it in the C locale.
