@@ -6,7 +6,8 @@ the programs and then runs this with /usr/bin/python3.
 
 Each row runs the program and its peer (and, for the text filters, cat
 moving the same bytes) one after the other, over and over: a pair of runs
-to warm up and check the answers, then PAIRS timed pairs.  Each run is a
+to warm up and check the answers, then PAIRS timed pairs, or more where
+they take less than BUDGET seconds: the shortest runs vary the most.  Each run is a
 whole process, standard input the input file, standard output read
 through a pipe.  A row's ratio is the median of the per-pair ratios of
 the program's time over the peer's, and its spread the middle half of
@@ -18,6 +19,7 @@ how far the two runs disagree, row by row.  Nothing here asserts a time.
 """
 
 import hashlib
+import math
 import os
 import platform
 import select
@@ -33,7 +35,7 @@ BIN = os.path.join(ROOT, "build", "release")
 sys.path.insert(0, BENCH)
 import inputs  # noqa: E402
 
-PAIRS = 15
+PAIRS, BUDGET, MOST = 15, 20.0, 200
 
 # keyshift's whole mapping for tr, upper case lowered first, as two sets of
 # 65 bytes (the minus, the apostrophe and the backslash as octal escapes).
@@ -187,7 +189,7 @@ def check_binomwide(bin, folder):
             flush=True)
 
 
-def measure(row, folder, pairs):
+def measure(row, folder, least, budget):
     """One row of the table, as a dict, its "skipped" the time limit
     where the program went over it."""
     prog, name, label, peer, same, withcat = row
@@ -212,8 +214,10 @@ def measure(row, folder, pairs):
     if same and ours.output != theirs.output:
         raise Failed("%s and its peer print different answers on %s"
             % (prog, path))
+    warm = ours.seconds + theirs.seconds
     if withcat:
-        run(["cat"], path)
+        warm += run(["cat"], path).seconds
+    pairs = max(least, min(MOST, math.ceil(budget / warm)))
 
     # The timed pairs: every command once in each, in the same order.
     times = [[] for _ in commands]
@@ -227,7 +231,7 @@ def measure(row, folder, pairs):
     overcat = (quartiles([a / c for a, c in zip(times[0], times[2])])
         if withcat else None)
     return dict(prog=prog, name=name, label=label, skipped=None, ratio=ratio,
-        overcat=overcat, mbs=size / 1e6 / statistics.median(times[0]),
+        overcat=overcat, pairs=pairs, mbs=size / 1e6 / statistics.median(times[0]),
         peak=(peak(bin, path + ".tenth", limit), peak(bin, path, limit)))
 
 
@@ -239,21 +243,21 @@ def line(res, scale):
     size = ("1/%d of " % scale if scale > 1 else "") + INPUTS[res["name"]]
     if res["skipped"] is not None:
         return ("| %s | %s | %s | skipped: no answer within %.0f s | - | - "
-            "| - |" % (res["prog"], size, res["label"], res["skipped"]))
+            "| - | - |" % (res["prog"], size, res["label"], res["skipped"]))
     peaks = ", ".join("%.1f" % m if m is not None else "-"
         for m in res["peak"])
-    return "| %s | %s | %s | %s | %s | %.0f | %s |" % (res["prog"], size,
-        res["label"], spread(res["ratio"]), spread(res["overcat"]),
-        res["mbs"], peaks)
+    return "| %s | %s | %s | %s | %s | %d | %.0f | %s |" % (res["prog"],
+        size, res["label"], spread(res["ratio"]), spread(res["overcat"]),
+        res["pairs"], res["mbs"], peaks)
 
 
-def table(folder, scale, pairs):
+def table(folder, scale, least, budget):
     print("| program | input | peer | ratio (middle half) | over cat (middle "
-        "half) | MB/s | peak memory, MB (tenth, full input) |")
-    print("|---|---|---|---|---|---|---|")
+        "half) | pairs | MB/s | peak memory, MB (tenth, full input) |")
+    print("|---|---|---|---|---|---|---|---|")
     results = []
     for row in ROWS:
-        res = measure(row, folder, pairs)
+        res = measure(row, folder, least, budget)
         print(line(res, scale), flush=True)
         results.append(res)
     return results
@@ -294,7 +298,7 @@ def main(args):
     if set(args) - {"--tiny", "--twice"}:
         print("usage: bench/run [--tiny] [--twice]", file=sys.stderr)
         return 2
-    scale, pairs = (1000, 1) if tiny else (1, PAIRS)
+    scale, least, budget = (1000, 1, 0) if tiny else (1, PAIRS, BUDGET)
     # The inputs are made again whenever their generators change.
     with open(os.path.join(BENCH, "inputs.py"), "rb") as f:
         tag = hashlib.sha256(f.read()).hexdigest()[:12]
@@ -302,14 +306,15 @@ def main(args):
     inputs.make(folder, scale)
     try:
         check_binomwide(os.path.join(BIN, "binomdigits"), folder)
-        print("%d timed pairs after a warm-up pair; %s, %d cores; locale %s"
-            % (pairs, processor(), os.cpu_count(), os.environ.get("LC_ALL") or
+        print("A warm-up pair, then at least %d timed pairs, as many as fill %.0f s; "
+            "%s, %d cores; locale %s" % (least, budget, processor(),
+                os.cpu_count(), os.environ.get("LC_ALL") or
                 os.environ.get("LANG") or "C"))
         print()
-        first = table(folder, scale, pairs)
+        first = table(folder, scale, least, budget)
         if twice:
             print()
-            second = table(folder, scale, pairs)
+            second = table(folder, scale, least, budget)
             print()
             disagreement(first, second)
     except Failed as e:
