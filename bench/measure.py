@@ -7,15 +7,17 @@ the programs and then runs this with /usr/bin/python3.
 Each row runs the program and its peer (and, for the text filters, cat
 moving the same bytes) one after the other, over and over: a pair of runs
 to warm up and check the answers, then PAIRS timed pairs, or more where
-they take less than BUDGET seconds: the shortest runs vary the most.  Each run is a
-whole process, standard input the input file, standard output read
-through a pipe.  A row's ratio is the median of the per-pair ratios of
-the program's time over the peer's, and its spread the middle half of
-them (the 25th to the 75th percentile): a change of load hits both runs
-of a pair alike and so leaves that pair's ratio alone.  --tiny runs inputs
-a thousand times smaller, one timed pair each: a check that the script
-works, not a measurement.  --twice runs the whole table twice and prints
-how far the two runs disagree, row by row.  Nothing here asserts a time.
+they take less than BUDGET seconds, as the shortest runs vary the most.
+Each run is a whole process, standard input the input file, standard
+output read through a pipe.  A row's ratio is the median of the per-pair
+ratios of the program's time over the peer's, and its spread the middle
+half of them (the 25th to the 75th percentile): a change of load hits
+both runs of a pair alike and so leaves that pair's ratio alone.
+
+--tiny runs inputs a thousand times smaller, one timed pair each: a check
+that the script works, not a measurement.  --twice runs the whole table
+twice and prints how far the two runs disagree, row by row.  Nothing here
+asserts a time.
 """
 
 import hashlib
@@ -33,6 +35,7 @@ BENCH = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(BENCH)
 BIN = os.path.join(ROOT, "build", "release")
 sys.path.insert(0, BENCH)
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import inputs  # noqa: E402
 
 PAIRS, BUDGET, MOST = 15, 20.0, 200
@@ -231,7 +234,8 @@ def measure(row, folder, least, budget):
     overcat = (quartiles([a / c for a, c in zip(times[0], times[2])])
         if withcat else None)
     return dict(prog=prog, name=name, label=label, skipped=None, ratio=ratio,
-        overcat=overcat, pairs=pairs, mbs=size / 1e6 / statistics.median(times[0]),
+        overcat=overcat, pairs=pairs,
+        mbs=size / 1e6 / statistics.median(times[0]),
         peak=(peak(bin, path + ".tenth", limit), peak(bin, path, limit)))
 
 
@@ -306,9 +310,9 @@ def main(args):
     inputs.make(folder, scale)
     try:
         check_binomwide(os.path.join(BIN, "binomdigits"), folder)
-        print("A warm-up pair, then at least %d timed pairs, as many as fill %.0f s; "
-            "%s, %d cores; locale %s" % (least, budget, processor(),
-                os.cpu_count(), os.environ.get("LC_ALL") or
+        print("A warm-up pair, then at least %d timed pairs, as many as "
+            "fill %.0f s; %s, %d cores; locale %s" % (least, budget,
+                processor(), os.cpu_count(), os.environ.get("LC_ALL") or
                 os.environ.get("LANG") or "C"))
         print()
         first = table(folder, scale, least, budget)

@@ -1,5 +1,5 @@
-# For each pair a b, the percentage of the n from a to b for which
-# n*n + n + 41 is prime, from counts made once for n up to 9999.
+# For each pair a b, one to a line, the percentage of the n from a to b
+# for which n*n + n + 41 is prime, from counts made once for n up to 9999.
 BEGIN {
 	for (p = 2; p < 10050; p++) {
 		if (!composite[p]) {
@@ -21,6 +21,5 @@ BEGIN {
 	}
 }
 {
-	for (f = 1; f + 1 <= NF; f += 2)
-		printf "%.2f\n", (below[$(f + 1) + 1] - below[$f]) * 100 / ($(f + 1) - $f + 1)
+	printf "%.2f\n", (below[$2 + 1] - below[$1]) * 100 / ($2 - $1 + 1)
 }
