@@ -16,8 +16,9 @@
 #pragma once
 
 #include <cerrno>
+#include <cfloat>
+#include <charconv>
 #include <climits>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -199,31 +200,34 @@ putint(long long v)
 	putbytes(p, static_cast<size_t>(d + sizeof d - p));
 }
 
-// printf into the output buffer, for the formats of floating-point answers.
-[[gnu::format(printf, 1, 2)]] static inline void
-putfmt(const char *fmt, ...)
+// Writes v as "%.*f" writes it with `places` decimals, "-0.00", "inf" and
+// "-nan" included: std::to_chars is defined to give printf's very bytes,
+// and at a fraction of its cost, as it parses no format.
+static inline void
+putfixed(double v, int places)
 {
-	va_list ap;
+	// The longest is the largest double: a sign, 309 digits, the point.
+	// With that room to_chars cannot fail.
+	size_t room = DBL_MAX_10_EXP + 3 + static_cast<size_t>(places);
+	char *p = outroom(room);
+	std::to_chars_result r = std::to_chars(p, p + room, v,
+	    std::chars_format::fixed, places);
 
-	// No answer is longer than this ("%.2f" of the largest double has 312
-	// bytes); should one be, it is formatted again into the whole buffer.
-	if (sizeof obuf - olen < 1024)
-		flushout();
-	for (;;) {
-		va_start(ap, fmt);
-		int n = std::vsnprintf(obuf + olen, sizeof obuf - olen, fmt,
-		    ap);
-		va_end(ap);
-		if (n < 0)
-			return;
-		if (static_cast<size_t>(n) < sizeof obuf - olen) {
-			olen += static_cast<size_t>(n);
-			return;
-		}
-		if (olen == 0)
-			return; // would not fit even alone; cannot happen
-		flushout();
-	}
+	olen = static_cast<size_t>(r.ptr - obuf);
+}
+
+// Writes v as "%g" writes it: six significant digits, trailing zeros
+// dropped, with an exponent below 1e-4 and from 1e6 up.
+static inline void
+putgeneral(double v)
+{
+	// The longest are "-1.79769e+308" and "-0.000123457".
+	enum { room = 16 };
+	char *p = outroom(room);
+	std::to_chars_result r = std::to_chars(p, p + room, v,
+	    std::chars_format::general, 6);
+
+	olen = static_cast<size_t>(r.ptr - obuf);
 }
 
 // White space as the C library's isspace has it in the C locale.

@@ -314,7 +314,7 @@ main()
 		if (whole(n, k))
 			putint(static_cast<long long>(digits(n, k)));
 		else
-			putfmt("%.0f", std::floor(binom(n, k)));
+			putfixed(std::floor(binom(n, k)), 0);
 		putbyte('\n');
 	}
 	return 0;

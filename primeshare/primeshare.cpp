@@ -112,7 +112,8 @@ main()
 		// double: rounding 93/160 first would print 58.125 as 58.13.
 		// NOLINTNEXTLINE(bugprone-narrowing-conversions): as just said
 		double share = (long double)count(a, b) / size * 100.0;
-		putfmt("%.2lf\n", share);
+		putfixed(share, 2);
+		putbyte('\n');
 	}
 	return 0;
 }

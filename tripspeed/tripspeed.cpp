@@ -60,7 +60,9 @@ report(int h, int m, int s, double dist)
 	if (s <= 9)
 		putbyte('0');
 	putint(s);
-	putfmt(" %.2lf km\n", dist);
+	putbyte(' ');
+	putfixed(dist, 2);
+	putbytes(" km\n", 4);
 }
 
 int

@@ -318,7 +318,8 @@ main()
 				    static_cast<long double>(sum) + dollar[k]);
 		}
 		// As a stream writes a double by default: six significant digits.
-		putfmt("%g\n", sum);
+		putgeneral(sum);
+		putbyte('\n');
 	}
 	return 0;
 }
