@@ -143,12 +143,16 @@ TEST(Writers, AgreeWithPrintfOnTies)
 	}
 }
 
+// Under an emulator a tenth as many random values: the same kinds, in
+// minutes rather than an hour.
+static const int rounds = EMULATOR[0] != '\0' ? 10 : 1;
+
 // Random bit patterns: every magnitude from subnormals to the largest,
 // both signs, NaNs with payloads.
 TEST(Writers, AgreeWithPrintfOnRandomDoubles)
 {
 	std::mt19937_64 rng(2);
-	for (int i = 0; i < 2000000; i++)
+	for (int i = 0; i < 2000000 / rounds; i++)
 		if (!same(bits(rng())))
 			return;
 }
@@ -158,7 +162,7 @@ TEST(Writers, AgreeWithPrintfOnRandomDoubles)
 TEST(Writers, AgreeWithPrintfOnTheProgramsValues)
 {
 	std::mt19937_64 rng(3);
-	for (int i = 0; i < 1000000; i++) {
+	for (int i = 0; i < 1000000 / rounds; i++) {
 		auto size = static_cast<long double>(rng() % 10000 + 1);
 		auto count = static_cast<long double>(rng() % 10001);
 		auto share = static_cast<double>(count / size * 100.0);
