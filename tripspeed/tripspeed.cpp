@@ -5,11 +5,14 @@
 // speed is a step function of time, so the distance is summed interval by
 // interval, from the time of one record to the next.
 
+#include <cstdint>
+
+#include "../extended.h"
 #include "../io.h"
 
 static bool colon();
 static void skipline();
-static long double span(int, int);
+static ext span(int, int);
 static void report(int, int, int, double);
 
 // A colon must follow the number directly.  Anything else is put back so
@@ -38,10 +41,10 @@ skipline()
 
 // The difference of two time fields, exact where it would leave the int
 // range.
-static long double
+static ext
 span(int now, int last)
 {
-	return static_cast<long double>(static_cast<long long>(now) - last);
+	return fromint(static_cast<int64_t>(now) - last);
 }
 
 // Every field below 10 gets one leading 0, a negative one too ("0-5").
@@ -69,6 +72,7 @@ main()
 	double perhour = 0.0, perminute = 0.0, persecond = 0.0;
 	int lasth = 0, lastm = 0, lasts = 0;
 	int h, m, s, sep, r;
+	const ext sixty = fromdouble(60.0);
 
 	while ((r = readint(&h)) != EOF) {
 		if (r != 1 || !colon() || readint(&m) != 1 || !colon() ||
@@ -90,21 +94,18 @@ main()
 		}
 
 		// The interval at the rates in force before this record.  The
-		// products and their sum stay in long double, as the x87 keeps
-		// them, and are rounded to double once, into dist.
-		dist = static_cast<double>(
-		    (span(h, lasth) * perhour + span(m, lastm) * perminute) +
-		    span(s, lasts) * persecond + dist);
+		// products and their sum stay extended, as the x87 keeps them,
+		// and are rounded to double once, into dist.
+		dist = todouble((span(h, lasth) * fromdouble(perhour) +
+		                    span(m, lastm) * fromdouble(perminute)) +
+		    span(s, lasts) * fromdouble(persecond) + fromdouble(dist));
 
-		// Each rate is the stored one before it over 60.  Plain double
-		// division gives the very bits an extended quotient rounded to
-		// double would: the binary digits of x/60 repeat with period 4,
-		// so it never comes close enough to a halfway point between
-		// doubles for the first rounding to decide the second.
+		// Each rate is the stored one before it over 60, an extended
+		// quotient rounded to double.
 		if (!query) {
 			perhour = speed;
-			perminute = perhour / 60.0;
-			persecond = perminute / 60.0;
+			perminute = todouble(fromdouble(perhour) / sixty);
+			persecond = todouble(fromdouble(perminute) / sixty);
 		}
 		lasth = h;
 		lastm = m;
