@@ -15,6 +15,8 @@
 #pragma once
 
 #include <bit>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -143,19 +145,21 @@ shiftright(std::uint64_t &hi, std::uint64_t &lo, int n)
 inline ext
 roundto(format f, bool neg, int e, std::uint64_t hi, std::uint64_t lo)
 {
+	const std::uint64_t half = std::uint64_t{1} << 63;
 	int drop = 64 - f.bits; // low bits of hi that f has no room for
 
 	if (e < f.emin) {
 		shiftright(hi, lo, f.emin - e);
 		e = f.emin;
 	}
-	// tail: the dropped bits, its top bit standing for one half
+	// tail: the dropped bits, its top bit standing for one half.  Which
+	// way it goes is data, so it is worked out without a branch.
 	std::uint64_t tail = drop == 0 ? lo : hi << (64 - drop) | (lo != 0);
-	std::uint64_t half = std::uint64_t{1} << 63, kept = hi >> drop;
-	bool up = tail > half || (tail == half && (kept & 1) != 0);
-	std::uint64_t sig = (kept + up) << drop;
+	std::uint64_t kept = hi >> drop;
+	std::uint64_t up = (tail > half) | ((tail == half) & kept);
+	std::uint64_t sig = (kept + (up & 1)) << drop;
 
-	if (up && sig == 0) { // carried out of the top
+	if (sig == 0 && hi >> 63) { // carried out of the top
 		sig = half;
 		e++;
 	}
@@ -164,7 +168,16 @@ roundto(format f, bool neg, int e, std::uint64_t hi, std::uint64_t lo)
 	return {sig, sig >> 63 ? e : f.emin - 1, neg};
 }
 
-// The exponent of x, not 0, with x.sig shifted to set its top bit.
+// Whether x is a normal number: not a zero, a denormal, an infinity or a
+// NaN.  The operations take their short way where both operands are.
+inline bool
+normal(ext x)
+{
+	return static_cast<unsigned>(x.exp - 1) < 0x7ffe;
+}
+
+// The exponent of a finite nonzero x, below 1 for a denormal, whose
+// significand is then shifted to set its top bit.
 inline int
 unpack(ext &x)
 {
@@ -231,9 +244,57 @@ todouble(ext x)
 	    sign | bexp << 52 | (r.sig >> 11 & 0xfffffffffffff));
 }
 
-// a + b, b's sign taken as bneg: addition and subtraction in one.
+// The sum of two finite nonzero values, each given as a sign, an exponent
+// and a significand with its top bit set.  The order of the operands and
+// whether they add or subtract are data, so they select values rather
+// than branch.
 inline ext
-addsigned(ext a, ext b, bool bneg)
+addfinite(bool aneg, int ea, std::uint64_t sa, bool bneg, int eb,
+    std::uint64_t sb)
+{
+	bool swap = (eb > ea) | ((eb == ea) & (sb > sa)); // b the larger
+	bool neg = swap ? bneg : aneg;
+	int e = swap ? eb : ea, d = swap ? eb - ea : ea - eb;
+	std::uint64_t big = swap ? sb : sa, small = swap ? sa : sb;
+
+	// The larger in bits 126 to 63 of hi:lo, the top bit left free for a
+	// carry, and the smaller below it where it belongs.
+	std::uint64_t hi = big >> 1, lo = big << 63, bhi, blo;
+	if (d < 64) {
+		bhi = small >> 1 >> d;
+		blo = small << (63 - d);
+	} else {
+		bhi = small >> 1;
+		blo = small << 63;
+		shiftright(bhi, blo, d);
+	}
+	// A difference adds the two's complement.  Wherever the smaller lost
+	// bits to its sticky bit those of the larger are 0, so the sticky
+	// bit survives it.
+	std::uint64_t minus = 0 - static_cast<std::uint64_t>(aneg != bneg);
+	blo = (blo ^ minus) - minus;
+	bhi = (bhi ^ minus) + (minus & (blo == 0));
+	lo += blo;
+	hi += bhi + (lo < blo);
+	if (hi == 0) {
+		if (lo == 0)
+			return {0, 0, x87::zeroneg(aneg, bneg)};
+		hi = lo; // cancelled: no bits were lost, the smaller moved
+		lo = 0;  // a place at most
+		e -= 64;
+	}
+	// Back to the top: one place left after a carry, none after a
+	// borrow or two.
+	int s = std::countl_zero(hi);
+	hi = hi << s | lo >> 1 >> (63 - s);
+	lo <<= s;
+	return roundto(extended, neg, e + 1 - s, hi, lo);
+}
+
+// a + b, b's sign taken as bneg, where either is a zero, a denormal, an
+// infinity or a NaN.
+inline ext
+addodd(ext a, ext b, bool bneg)
 {
 	if (a.exp == 0x7fff || b.exp == 0x7fff) {
 		if (isnanx(a) || isnanx(b))
@@ -251,59 +312,51 @@ addsigned(ext a, ext b, bool bneg)
 	}
 	if (a.sig == 0)
 		return {b.sig, b.exp, bneg};
-
 	int ea = unpack(a), eb = unpack(b);
-	bool aneg = a.neg;
-	if (ea < eb || (ea == eb && a.sig < b.sig)) { // a the larger
-		std::swap(a, b);
-		std::swap(ea, eb);
-		std::swap(aneg, bneg);
-	}
-	std::uint64_t hi = b.sig, lo = 0;
-	if (ea > eb)
-		shiftright(hi, lo, ea - eb);
-	if (aneg == bneg) {
-		hi += a.sig;
-		if (hi < a.sig) { // carried: one more bit
-			lo = hi << 63 | lo >> 1 | (lo & 1);
-			hi = hi >> 1 | 1ull << 63;
-			ea++;
-		}
-		return roundto(extended, aneg, ea, hi, lo);
-	}
-	// a.sig:0 - hi:lo.  Where b was shifted two places or more, the
-	// difference needs at most one place back, so the sticky bit stays
-	// far below the rounding; nearer, nothing was lost.
-	hi = a.sig - hi - (lo != 0);
-	lo = 0 - lo;
-	if (hi == 0 && lo == 0)
-		return {0, 0, x87::zeroneg(aneg, bneg)};
-	int s = hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
-	if (s >= 64) {
-		hi = lo << (s - 64);
-		lo = 0;
-	} else if (s > 0) {
-		hi = hi << s | lo >> (64 - s);
-		lo <<= s;
-	}
-	return roundto(extended, aneg, ea - s, hi, lo);
+	return addfinite(a.neg, ea, a.sig, bneg, eb, b.sig);
 }
 
 inline ext
 operator+(ext a, ext b)
 {
-	return addsigned(a, b, b.neg);
+	if (normal(a) && normal(b))
+		return addfinite(a.neg, a.exp, a.sig, b.neg, b.exp, b.sig);
+	return addodd(a, b, b.neg);
 }
 
 // A NaN b comes out with its own sign: x87::nan takes b as it is.
 inline ext
 operator-(ext a, ext b)
 {
-	return addsigned(a, b, !b.neg);
+	if (normal(a) && normal(b))
+		return addfinite(a.neg, a.exp, a.sig, !b.neg, b.exp, b.sig);
+	return addodd(a, b, !b.neg);
 }
 
+// The product of two finite nonzero values, as for addfinite.
 inline ext
-operator*(ext a, ext b)
+mulfinite(bool neg, int ea, std::uint64_t sa, int eb, std::uint64_t sb)
+{
+	// Significands with 64 bits between them, such as a double's and a
+	// small integer's, have a product one multiplication gives exactly.
+	int za = std::countr_zero(sa), zb = std::countr_zero(sb);
+	if (za + zb >= 64) {
+		std::uint64_t p = (sa >> za) * (sb >> zb);
+		int s = std::countl_zero(p);
+		return roundto(extended, neg, ea + eb - 16446 + za + zb - s,
+		    p << s, 0);
+	}
+	std::uint64_t lo, hi = mulwide(sa, sb, &lo);
+	int s = static_cast<int>(hi >> 63 ^ 1); // one place to the top, or none
+
+	hi = hi << s | lo >> 1 >> (63 - s);
+	lo <<= s;
+	return roundto(extended, neg, ea + eb - 16382 - s, hi, lo);
+}
+
+// a * b where either is a zero, a denormal, an infinity or a NaN.
+inline ext
+mulodd(ext a, ext b)
 {
 	bool neg = a.neg != b.neg;
 
@@ -316,20 +369,42 @@ operator*(ext a, ext b)
 	}
 	if (a.sig == 0 || b.sig == 0)
 		return {0, 0, neg};
-
-	int e = unpack(a) + unpack(b) - 16383;
-	std::uint64_t lo, hi = mulwide(a.sig, b.sig, &lo);
-	if (hi >> 63) {
-		e++;
-	} else {
-		hi = hi << 1 | lo >> 63;
-		lo <<= 1;
-	}
-	return roundto(extended, neg, e, hi, lo);
+	int ea = unpack(a), eb = unpack(b);
+	return mulfinite(neg, ea, a.sig, eb, b.sig);
 }
 
 inline ext
-operator/(ext a, ext b)
+operator*(ext a, ext b)
+{
+	if (normal(a) && normal(b))
+		return mulfinite(a.neg != b.neg, a.exp, a.sig, b.exp, b.sig);
+	return mulodd(a, b);
+}
+
+// The quotient of two finite nonzero values, as for addfinite.
+inline ext
+divfinite(bool neg, int ea, std::uint64_t sa, int eb, std::uint64_t sb)
+{
+	// The quotient of the significands, between 1/2 and 2, scaled to 64
+	// bits.
+	std::uint64_t r, q;
+	int e = ea - eb + 16383;
+	if (sa >= sb) {
+		q = divwide(sa >> 1, sa << 63, sb, &r);
+	} else {
+		q = divwide(sa, 0, sb, &r);
+		e--;
+	}
+	// The remainder, as far as rounding needs it: a half, and a sticky
+	// bit for anything else.
+	std::uint64_t lo = (r >= sb - r ? 1ull << 63 : 0) |
+	    (r != 0 && r != sb - r);
+	return roundto(extended, neg, e, q, lo);
+}
+
+// a / b where either is a zero, a denormal, an infinity or a NaN.
+inline ext
+divodd(ext a, ext b)
 {
 	bool neg = a.neg != b.neg;
 
@@ -349,22 +424,16 @@ operator/(ext a, ext b)
 	}
 	if (a.sig == 0)
 		return {0, 0, neg};
+	int ea = unpack(a), eb = unpack(b);
+	return divfinite(neg, ea, a.sig, eb, b.sig);
+}
 
-	// The quotient of the significands, scaled to 64 bits: a.sig / b.sig
-	// lies between 1/2 and 2.
-	int e = unpack(a) - unpack(b) + 16383;
-	std::uint64_t r, q;
-	if (a.sig >= b.sig) {
-		q = divwide(a.sig >> 1, a.sig << 63, b.sig, &r);
-	} else {
-		q = divwide(a.sig, 0, b.sig, &r);
-		e--;
-	}
-	// The remainder, as far as rounding needs it: a half, and a sticky
-	// bit for anything else.
-	std::uint64_t lo = (r >= b.sig - r ? 1ull << 63 : 0) |
-	    (r != 0 && r != b.sig - r);
-	return roundto(extended, neg, e, q, lo);
+inline ext
+operator/(ext a, ext b)
+{
+	if (normal(a) && normal(b))
+		return divfinite(a.neg != b.neg, a.exp, a.sig, b.exp, b.sig);
+	return divodd(a, b);
 }
 
 // Ordered comparisons, as C++'s < and > on the x87: false where either
@@ -385,4 +454,49 @@ inline bool
 operator>(ext a, ext b)
 {
 	return b < a;
+}
+
+// Shortcuts in double arithmetic, which hardware does far faster than the
+// model, for where double arithmetic is done in doubles (FLT_EVAL_METHOD
+// 0): no excess precision can reach them there.  Each settles what it can
+// prove and leaves the rest to the model.
+
+// Whether every value within err of h + l rounds to the double h, where l
+// is at most half a unit in the last place of h, as two-sum leaves it:
+// whether a 64-bit result known that closely is stored as h.  No for
+// zeros, infinities, NaNs and values near the bottom of the range.
+inline bool
+roundsto(double h, double l, double err)
+{
+	auto u = std::bit_cast<std::uint64_t>(h);
+	int e = static_cast<int>(u >> 52 & 0x7ff);
+
+	if (e < 128 || e == 0x7ff)
+		return false;
+	// Half a unit in the last place of h, or a quarter at a power of two,
+	// where the next double toward zero is nearer: the distance to the
+	// nearest point halfway between doubles.
+	bool pow2 = (u & 0xfffffffffffff) == 0;
+	auto half = std::bit_cast<double>(
+	    static_cast<std::uint64_t>(e - 53 - pow2) << 52);
+	// Rounding is monotone and half a double, so the sum rounds to below
+	// half only where it lies below it.
+	return std::fabs(l) + err < half;
+}
+
+// a + b as the x87 adds two doubles and stores the sum in a double: the
+// sum rounded to 64 bits, then to 53.  Rounding twice decides the last
+// bit of a sum now and then.
+inline double
+addstored(double a, double b)
+{
+	if constexpr (FLT_EVAL_METHOD == 0) {
+		// The sum h and its exact error l (Knuth's two-sum): the x87's
+		// 64-bit sum lies within 2^-64 |a + b| of h + l.
+		double h = a + b, t = h - a;
+		double l = (a - (h - t)) + (b - t);
+		if (roundsto(h, l, 0x1p-63 * std::fabs(h)))
+			return h;
+	}
+	return todouble(fromdouble(a) + fromdouble(b));
 }

@@ -5,6 +5,7 @@
 // once from the rule); nothing is tested for primality there.  Any other
 // 32-bit n gets an exact primality test instead of an unchecked table read.
 
+#include <bit>
 #include <cstdint>
 
 #include "../extended.h"
@@ -66,12 +67,10 @@ isprime(uint64_t m)
 		inv *= 2 - m * inv;
 	minv = 0 - inv;
 	one = (0 - m) % m;
-	r2 = one;
-	for (int i = 0; i < 64; i++) {
-		r2 *= 2;
-		if (r2 >= m)
-			r2 -= m;
-	}
+	// one * 2^64 mod m, by long division by m shifted to its top bit
+	int z = std::countl_zero(m);
+	divwide(one << z, 0, m << z, &r2);
+	r2 >>= z;
 	// Every base is below m, which has none of them as a factor.
 	for (unsigned p : base) {
 		uint64_t x = powmont(p, d, m, minv, one, r2);

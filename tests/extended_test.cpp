@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -303,6 +304,62 @@ const cmpcase cmpcases[] = {
 };
 // clang-format on
 
+// Fewer operands under the sanitizers, every kind still.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int scale = 8;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int scale = 8;
+#else
+constexpr int scale = 1;
+#endif
+#else
+constexpr int scale = 1;
+#endif
+
+// A pair of doubles whose exact sum lies at or next to a point halfway
+// between two doubles, above a or below it, and below a power of two a
+// quarter step down: where rounding to 64 bits first decides the double.
+void
+nearhalf(std::mt19937_64 &g, double &a, double &b)
+{
+	u64 u = (g() & 0x800fffffffffffff) | (900 + g() % 248) << 52;
+	if (g() % 4 == 0)
+		u &= ~u64{0xfffffffffffff}; // a power of two
+	a = bits(u);
+	bool down = g() & 1, pow2 = (u & 0xfffffffffffff) == 0;
+	int e = static_cast<int>(u >> 52 & 0x7ff) - 1023 - 53 - (down && pow2);
+	double step = std::ldexp(1.0, e), off = 0;
+	int j = static_cast<int>(g() % 60);
+	if (j < 52) // a tie, or a part in 2^j off it, either way
+		off = std::ldexp(g() & 1 ? step : -step, -j);
+	b = step + off;
+	if (down == !(u >> 63)) // toward zero
+		b = -b;
+}
+
+// Doubles as the programs add them: sums of values with two decimals,
+// values of every size, and anything at all.
+void
+summands(std::mt19937_64 &g, double &a, double &b)
+{
+	switch (g() % 4) {
+	case 0:
+	case 1: nearhalf(g, a, b); break;
+	case 2:
+		a = static_cast<double>(static_cast<std::int64_t>(g() >> 20)) /
+		    100;
+		b = static_cast<double>(static_cast<std::int64_t>(g()) >> 40) /
+		    100;
+		break;
+	default:
+		a = bits(g());
+		b = g() & 1 ?
+		    bits(g()) :
+		    bits((g() & 0x800fffffffffffff) | (960 + g() % 128) << 52);
+	}
+}
+
 } // namespace
 
 TEST(Extended, FixedOperations)
@@ -335,6 +392,47 @@ TEST(Extended, FixedComparisons)
 	for (const cmpcase &c : cmpcases) {
 		EXPECT_EQ(c.a < c.b, c.less) << c.name;
 		EXPECT_EQ(c.a > c.b, c.greater) << c.name;
+	}
+}
+
+// Where every value near h + l is stored as h: strictly closer than half
+// a step of h to it, or a quarter at a power of two (the steps worked out
+// by hand: 2^-52 at 1.5, 2^-53 below 1.0).
+TEST(Extended, RoundsTo)
+{
+	struct {
+		double h, l, err;
+		bool want;
+	} cases[] = {
+	    {1.5, 0x1p-54, 0x1p-55, true},
+	    {1.5, -0x1p-54, 0x1p-54, false}, // at the halfway point
+	    {1.5, 0, 0, true}, {-1.5, 0x1p-54, 0x1p-55, true},
+	    {1.0, -0x1p-55, 0x1p-56, true},
+	    {1.0, -0x1p-55, 0x1p-55, false}, // a quarter step below 1.0
+	    {-1.0, 0x1p-55, 0x1p-55, false}, {0.0, 0, 0, false},
+	    {inf, 0, 0, false},
+	    {std::numeric_limits<double>::quiet_NaN(), 0, 0, false},
+	    {0x1p-1000, 0, 0, false}, // too near the bottom of the range
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(roundsto(c.h, c.l, c.err), c.want)
+		    << show(c.h) << " " << show(c.l) << " " << show(c.err);
+}
+
+// The shortcut in double arithmetic settles only what the model would
+// give; where it cannot tell, the model answers.
+TEST(Extended, AddStoredMatchesTheModel)
+{
+	std::mt19937_64 g(20240613);
+
+	for (int i = 0; i < 1000000 / scale; i++) {
+		double a, b;
+		summands(g, a, b);
+		double got = addstored(a, b);
+		double want = todouble(fromdouble(a) + fromdouble(b));
+		ASSERT_EQ(std::bit_cast<u64>(got), std::bit_cast<u64>(want))
+		    << show(a) << " + " << show(b) << ": " << show(got)
+		    << ", model " << show(want);
 	}
 }
 
@@ -531,19 +629,6 @@ divpair(std::mt19937_64 &g, ext &a, ext &b)
 	}
 }
 
-// Fewer operands under the sanitizers, every kind still.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int scale = 8;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int scale = 8;
-#else
-constexpr int scale = 1;
-#endif
-#else
-constexpr int scale = 1;
-#endif
-
 } // namespace
 
 TEST(Extended, OperationsMatchTheX87)
@@ -594,6 +679,22 @@ TEST(Extended, ConversionsMatchTheX87)
 		ASSERT_EQ(std::bit_cast<u64>(got), std::bit_cast<u64>(want))
 		    << show(x) << ": model " << show(got) << ", x87 "
 		    << show(want);
+	}
+}
+
+TEST(Extended, AddStoredMatchesTheX87)
+{
+	std::mt19937_64 g(20240614);
+
+	for (int i = 0; i < 1000000 / scale; i++) {
+		double a, b;
+		summands(g, a, b);
+		double got = addstored(a, b);
+		auto want = static_cast<double>(
+		    static_cast<long double>(a) + b);
+		ASSERT_EQ(std::bit_cast<u64>(got), std::bit_cast<u64>(want))
+		    << show(a) << " + " << show(b) << ": " << show(got)
+		    << ", x87 " << show(want);
 	}
 }
 

@@ -192,8 +192,7 @@ main()
 			// then rounded to the double sum: rounding twice decides
 			// the last bit of a sum now and then, and users rely on it.
 			if (k >= 0)
-				sum = todouble(
-				    fromdouble(sum) + fromdouble(dollar[k]));
+				sum = addstored(sum, dollar[k]);
 		}
 		// As a stream writes a double by default: six significant digits.
 		putfmt("%g\n", sum);
