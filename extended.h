@@ -12,6 +12,8 @@
 // by 16383 (0 for zeros and denormals, 0x7fff for infinities and NaNs) and
 // a 64-bit significand whose integer bit is explicit.  Each operation
 // works on the significands exactly and then rounds once, in roundto.
+// At the end, shortcuts in hardware doubles settle the usual case of a
+// sum stored as a double where double arithmetic is done in doubles.
 #pragma once
 
 #include <bit>
@@ -26,6 +28,8 @@ struct ext {
 	bool neg;
 };
 
+// Whether x is a NaN: the exponent of an infinity, a significand of more
+// than the integer bit.
 inline bool
 isnanx(ext x)
 {
