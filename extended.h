@@ -488,6 +488,29 @@ roundsto(double h, double l, double err)
 	return std::fabs(l) + err < half;
 }
 
+// Whether h + l, for a finite nonzero h and l at most half a unit in its
+// last place, has no more than 64 significant bits: whether l is a
+// multiple of the 64-bit unit of h.  An x87 sum that exact is rounded
+// only once.
+inline bool
+fits64(double h, double l)
+{
+	auto uh = std::bit_cast<std::uint64_t>(h);
+	auto ul = std::bit_cast<std::uint64_t>(l);
+	int eh = static_cast<int>(uh >> 52 & 0x7ff);
+	int el = static_cast<int>(ul >> 52 & 0x7ff);
+
+	if (eh == 0 || eh == 0x7ff || el == 0x7ff)
+		return false;
+	if (l == 0)
+		return true;
+	if (el == 0)
+		return false;
+	// l's lowest bit against 2^-11 of the unit in the last place of h
+	int low = std::countr_zero((ul & 0xfffffffffffff) | 1ull << 52);
+	return el + low >= eh - 11;
+}
+
 // a + b as the x87 adds two doubles and stores the sum in a double: the
 // sum rounded to 64 bits, then to 53.  Rounding twice decides the last
 // bit of a sum now and then.
@@ -495,11 +518,13 @@ inline double
 addstored(double a, double b)
 {
 	if constexpr (FLT_EVAL_METHOD == 0) {
-		// The sum h and its exact error l (Knuth's two-sum): the x87's
+		// The sum h and its exact error l (Knuth's two-sum).  Where a +
+		// b fits 64 bits, as a sum of two numbers of like size does,
+		// the x87 rounds it once, to h, ties included; elsewhere its
 		// 64-bit sum lies within 2^-64 |a + b| of h + l.
 		double h = a + b, t = h - a;
 		double l = (a - (h - t)) + (b - t);
-		if (roundsto(h, l, 0x1p-63 * std::fabs(h)))
+		if (fits64(h, l) || roundsto(h, l, 0x1p-63 * std::fabs(h)))
 			return h;
 	}
 	return todouble(fromdouble(a) + fromdouble(b));
