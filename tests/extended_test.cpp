@@ -400,20 +400,24 @@ TEST(Extended, FixedComparisons)
 // by hand: 2^-52 at 1.5, 2^-53 below 1.0).
 TEST(Extended, RoundsTo)
 {
+	// clang-format off
 	struct {
 		double h, l, err;
 		bool want;
 	} cases[] = {
-	    {1.5, 0x1p-54, 0x1p-55, true},
-	    {1.5, -0x1p-54, 0x1p-54, false}, // at the halfway point
-	    {1.5, 0, 0, true}, {-1.5, 0x1p-54, 0x1p-55, true},
-	    {1.0, -0x1p-55, 0x1p-56, true},
-	    {1.0, -0x1p-55, 0x1p-55, false}, // a quarter step below 1.0
-	    {-1.0, 0x1p-55, 0x1p-55, false}, {0.0, 0, 0, false},
-	    {inf, 0, 0, false},
-	    {std::numeric_limits<double>::quiet_NaN(), 0, 0, false},
-	    {0x1p-1000, 0, 0, false}, // too near the bottom of the range
+		{1.5, 0x1p-54, 0x1p-55, true},
+		{1.5, -0x1p-54, 0x1p-54, false},  // at the halfway point
+		{1.5, 0, 0, true},
+		{-1.5, 0x1p-54, 0x1p-55, true},
+		{1.0, -0x1p-55, 0x1p-56, true},
+		{1.0, -0x1p-55, 0x1p-55, false},  // a quarter step below 1.0
+		{-1.0, 0x1p-55, 0x1p-55, false},
+		{0.0, 0, 0, false},
+		{inf, 0, 0, false},
+		{std::numeric_limits<double>::quiet_NaN(), 0, 0, false},
+		{0x1p-1000, 0, 0, false},         // near the bottom of the range
 	};
+	// clang-format on
 	for (const auto &c : cases)
 		EXPECT_EQ(roundsto(c.h, c.l, c.err), c.want)
 		    << show(c.h) << " " << show(c.l) << " " << show(c.err);
