@@ -48,13 +48,19 @@ powmont(uint64_t p, uint64_t e, uint64_t m, uint64_t minv, uint64_t one,
 
 // Miller-Rabin with the first twelve primes as bases, which decides every
 // number below 3.1e23 exactly; n*n + n + 41 for a 32-bit n stays below 2^63.
+// Smaller numbers need fewer: fools[k] is the least number that passes
+// the first k + 1 bases yet is composite (Jaeschke), so below it those
+// bases alone decide.
 static bool
 isprime(uint64_t m)
 {
 	static const unsigned base[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31,
 	    37};
+	static const uint64_t fools[] = {2047, 1373653, 25326001, 3215031751,
+	    2152302898747, 3474749660383, 341550071728321, 341550071728321,
+	    3825123056546413051};
 	uint64_t d = m - 1, inv = m, minv, one, r2;
-	int s = 0;
+	int s = 0, bases = 0;
 
 	if (m < 2)
 		return false;
@@ -71,9 +77,12 @@ isprime(uint64_t m)
 	int z = std::countl_zero(m);
 	divwide(one << z, 0, m << z, &r2);
 	r2 >>= z;
+	while (bases < 9 && m >= fools[bases])
+		bases++;
+	bases = bases < 9 ? bases + 1 : 12;
 	// Every base is below m, which has none of them as a factor.
-	for (unsigned p : base) {
-		uint64_t x = powmont(p, d, m, minv, one, r2);
+	for (int i = 0; i < bases; i++) {
+		uint64_t x = powmont(base[i], d, m, minv, one, r2);
 		int r = 1;
 		if (x == one || x == m - one)
 			continue;
