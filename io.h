@@ -31,14 +31,20 @@ static char *ip = ibuf, *ie = ibuf; // the bytes of ibuf not yet read
 static size_t olen;                 // the bytes of obuf not yet written
 static bool ieof;                   // the input has ended; it is not read again
 
-// Reports a failed read or write of the streams and ends the run.  The
-// name is the one the program was started by, as other tools give it.
+// The name the error line starts with: the build gives each program its
+// own; anything else that includes this file, a test, is "filter".
+#ifndef PROGRAM_NAME
+#define PROGRAM_NAME "filter"
+#endif
+
+// Reports a failed read or write of the streams and ends the run, under
+// the program's name, as other tools report.
 [[noreturn]] static inline void
 fail(const char *what)
 {
 	char line[512];
 	int n = std::snprintf(line, sizeof line, "%s: %s error: %s\n",
-	    program_invocation_short_name, what, std::strerror(errno));
+	    PROGRAM_NAME, what, std::strerror(errno));
 
 	if (n > 0 && write(2, line, static_cast<size_t>(n)) < 0) {
 		// Nothing is left to tell it to.
@@ -99,7 +105,7 @@ outofmemory() noexcept
 {
 	char line[512];
 	int n = std::snprintf(line, sizeof line, "%s: memory exhausted\n",
-	    program_invocation_short_name);
+	    PROGRAM_NAME);
 
 	flushout(); // allocates nothing; a failed write is reported instead
 	if (n > 0 && write(2, line, static_cast<size_t>(n)) < 0) {
@@ -416,8 +422,11 @@ readdouble(double *v)
 		return 0;
 
 	// Up to 15 digits times a power of ten up to 22 are two exact doubles,
-	// and one division or multiplication rounds them as strtod would.
-	if (!hex && nm <= 15 && !sticky) {
+	// and one division or multiplication rounds them as strtod would:
+	// where double arithmetic is done in doubles.  The x87 of i386 rounds
+	// the quotient to 64 bits first and then to 53, which is not always
+	// the same, so there strtod does it all.
+	if (FLT_EVAL_METHOD == 0 && !hex && nm <= 15 && !sticky) {
 		static const double ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
 		    1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16,
 		    1e17, 1e18, 1e19, 1e20, 1e21, 1e22};

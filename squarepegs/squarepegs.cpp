@@ -23,6 +23,10 @@ test(int n)
 	for (;;) {
 		cur++;
 		for (int p = 1; p <= used; p++) {
+			// The root of a perfect square is exact, and every other
+			// root of the sums met here (up to 2599) lies at least
+			// 0.009 from a whole number, in a double and in the x87's
+			// extended precision alike: only the perfect squares pass.
 			double r = std::sqrt(top[p] + cur);
 			if (std::fabs(r - std::floor(r)) < 1e-8) {
 				top[p] = cur++;

@@ -2,9 +2,16 @@
 
 #include "harness.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <vector>
+
+#define main prog_main
+#include "tripspeed/tripspeed.cpp"
+#undef main
 
 // A table laid out by hand, which clang-format would re-indent:
 // clang-format off
@@ -314,6 +321,75 @@ TEST(Tripspeed, LongLogMatchesExactSum)
 		}
 	}
 	expect_filter(in, want);
+}
+
+// The shortcuts in double arithmetic settle only what the model gives,
+// written out here as the x87 works: each interval's distance, with the
+// sum of the products lying at or next to a point halfway between doubles
+// as often as anywhere, and each rate over 60.
+TEST(Tripspeed, ShortcutsMatchTheModel)
+{
+	std::mt19937_64 g(7);
+	auto any = [&g] { return std::bit_cast<double>(g()); };
+
+	for (int i = 0; i < 300000; i++) {
+		long long dh, dm, ds;
+		double ph, pm, ps, dist;
+		if (i % 3 == 0) { // a log as people keep one
+			dh = static_cast<long long>(g() % 3);
+			dm = static_cast<long long>(g() % 119) - 59;
+			ds = static_cast<long long>(g() % 119) - 59;
+			ph = static_cast<double>(g() % 1300) / 10;
+			pm = per60(ph);
+			ps = per60(pm);
+			dist = static_cast<double>(g() % 1000000000) / 100;
+		} else if (i % 3 == 1) {
+			// A tie: half a step of dist, or a quarter below a power
+			// of two, then a little off it, with products the x87
+			// rounds on the way.
+			auto u = (g() & 0x800fffffffffffff) |
+			    (900 + g() % 248) << 52;
+			if (g() % 4 == 0)
+				u &= ~0xfffffffffffffull;
+			dist = std::bit_cast<double>(u);
+			int e = static_cast<int>(u >> 52 & 0x7ff) - 1023 - 53 -
+			    static_cast<int>(g() % 2);
+			dh = 1;
+			ph = std::ldexp(g() % 2 ? 1.0 : -1.0, e);
+			dm = static_cast<long long>(g() % 119) - 59;
+			pm = std::ldexp(1 +
+			        static_cast<double>(g() >> 12) * 0x1p-52,
+			    e - 11 - static_cast<int>(g() % 53));
+			ds = static_cast<long long>(g() % 119) - 59;
+			ps = std::ldexp(1 +
+			        static_cast<double>(g() >> 12) * 0x1p-52,
+			    e - 64 - static_cast<int>(g() % 16));
+		} else { // anything at all
+			dh = static_cast<long long>(g()) >> (31 + g() % 33);
+			dm = static_cast<long long>(g()) >> (31 + g() % 33);
+			ds = static_cast<long long>(g()) >> (31 + g() % 33);
+			ph = any();
+			pm = g() % 2 ? per60(ph) : any();
+			ps = g() % 2 ? per60(pm) : any();
+			dist = g() % 2 ? any() : static_cast<double>(g() >> 20);
+		}
+		double got = travel(dist, dh, dm, ds, ph, pm, ps);
+		double want = todouble((fromint(dh) * fromdouble(ph) +
+		                           fromint(dm) * fromdouble(pm)) +
+		    fromint(ds) * fromdouble(ps) + fromdouble(dist));
+		ASSERT_EQ(std::bit_cast<uint64_t>(got),
+		    std::bit_cast<uint64_t>(want))
+		    << std::hexfloat << "interval " << i << ": " << dh << " "
+		    << dm << " " << ds << " at " << ph << " " << pm << " " << ps
+		    << " from " << dist;
+
+		double x = any();
+		got = per60(x);
+		want = todouble(fromdouble(x) / fromdouble(60.0));
+		ASSERT_EQ(std::bit_cast<uint64_t>(got),
+		    std::bit_cast<uint64_t>(want))
+		    << std::hexfloat << x << " / 60";
+	}
 }
 
 // Each answer is written before the next line is read.

@@ -11,6 +11,14 @@
 
 static double tree[28]; // tree[n] = C(n) for n = 1 to 24, tree[0] = 0
 
+// A number this little above an entry counts as the entry.  A double
+// variable, not a constant in the comparison: a compiler that evaluates
+// in the x87's extended precision may take the constant 1e-9 as a long
+// double, and 0.000000001 read as a double lies right at the tolerance.
+static const double tolerance = 1e-9;
+
+// Every product and sum here is a whole number below 2^53, exact in a
+// double and in any wider format alike.
 static void
 gen()
 {
@@ -37,8 +45,11 @@ main()
 		for (k = 0; k < 25; k++)
 			if (tree[k] > x)
 				break;
-		// A number just above an entry, by less than 1e-9, is that entry.
-		if (k > 0 && std::fabs(tree[k - 1] - x) < 1e-9)
+		// A number just above an entry, by less than the tolerance, is
+		// that entry.  The difference is exact wherever it can be that
+		// small (x is at most twice the entry, or the entry is 0), so no
+		// excess precision changes it.
+		if (k > 0 && std::fabs(tree[k - 1] - x) < tolerance)
 			k--;
 		putint(k);
 		putbyte('\n');

@@ -6,11 +6,18 @@
 // speed is a step function of time, so the distance is summed interval by
 // interval, from the time of one record to the next.
 
+#include <cfloat>
+#include <cmath>
+
+#include "../extended.h"
 #include "../io.h"
 
 static bool colon();
 static void skipline();
-static long double span(int, int);
+static long long span(int, int);
+static double
+travel(double, long long, long long, long long, double, double, double);
+static double per60(double);
 static void report(int, int, int, double);
 
 // A colon must follow the number directly.  Anything else is put back so
@@ -39,10 +46,56 @@ skipline()
 
 // The difference of two time fields, exact where it would leave the int
 // range.
-static long double
+static long long
 span(int now, int last)
 {
-	return static_cast<long double>(static_cast<long long>(now) - last);
+	return static_cast<long long>(now) - last;
+}
+
+// dist plus the interval dh:dm:ds at the rates ph, pm and ps per hour,
+// minute and second, as the x87 adds it up: ((dh * ph + dm * pm) + ds *
+// ps) + dist, every product and sum kept to 64 bits and only the total
+// rounded to a double.
+static double
+travel(double dist, long long dh, long long dm, long long ds, double ph,
+    double pm, double ps)
+{
+	if constexpr (FLT_EVAL_METHOD == 0) {
+		// In doubles the sum p of the products is off by at most 3.01 *
+		// 2^-53 times the sum of their sizes, and the x87's by 3.01 *
+		// 2^-64 times it plus 2^-64 of the total (a fused multiply-add
+		// only brings p closer).  The total h and its error l from
+		// two-sum then settle all but a few intervals; 2^-1000 covers
+		// products too small for a double's precision.
+		double a = static_cast<double>(dh) * ph;
+		double b = static_cast<double>(dm) * pm;
+		double c = static_cast<double>(ds) * ps;
+		double p = (a + b) + c;
+		double h = p + dist, t = h - p;
+		double l = (p - (h - t)) + (dist - t);
+		double err = 0x1p-51 *
+		        (std::fabs(a) + std::fabs(b) + std::fabs(c)) +
+		    0x1p-62 * std::fabs(h) + 0x1p-1000;
+		if (roundsto(h, l, err))
+			return h;
+	}
+	return todouble(
+	    (fromint(dh) * fromdouble(ph) + fromint(dm) * fromdouble(pm)) +
+	    fromint(ds) * fromdouble(ps) + fromdouble(dist));
+}
+
+// x / 60 as the x87 divides a double and stores the quotient.  Where
+// double arithmetic is done in doubles, plain division gives the same
+// bits: x / 60 is x / 15 / 4, and the binary digits of a fraction k/15
+// repeat k's four digits, never all 0 or all 1, so a quotient that is not
+// exact never comes within a 64-bit unit of a point halfway between
+// doubles, and the first rounding cannot decide the second.
+static double
+per60(double x)
+{
+	if constexpr (FLT_EVAL_METHOD == 0)
+		return x / 60.0;
+	return todouble(fromdouble(x) / fromdouble(60.0));
 }
 
 // Every field below 10 gets one leading 0, a negative one too ("0-5").
@@ -92,22 +145,15 @@ main()
 			continue;
 		}
 
-		// The interval at the rates in force before this record.  The
-		// products and their sum stay in long double, as the x87 keeps
-		// them, and are rounded to double once, into dist.
-		dist = static_cast<double>(
-		    (span(h, lasth) * perhour + span(m, lastm) * perminute) +
-		    span(s, lasts) * persecond + dist);
+		// The interval at the rates in force before this record.
+		dist = travel(dist, span(h, lasth), span(m, lastm),
+		    span(s, lasts), perhour, perminute, persecond);
 
-		// Each rate is the stored one before it over 60.  Plain double
-		// division gives the very bits an extended quotient rounded to
-		// double would: the binary digits of x/60 repeat with period 4,
-		// so it never comes close enough to a halfway point between
-		// doubles for the first rounding to decide the second.
+		// Each rate is the stored one before it over 60.
 		if (!query) {
 			perhour = speed;
-			perminute = perhour / 60.0;
-			persecond = perminute / 60.0;
+			perminute = per60(perhour);
+			persecond = per60(perminute);
 		}
 		lasth = h;
 		lastm = m;

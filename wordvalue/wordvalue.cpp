@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../extended.h"
 #include "../io.h"
 
 static double take;                // each dictionary value is read here first
@@ -314,8 +315,7 @@ main()
 			// then rounded to the double sum: rounding twice decides
 			// the last bit of a sum now and then, and users rely on it.
 			if (k >= 0)
-				sum = static_cast<double>(
-				    static_cast<long double>(sum) + dollar[k]);
+				sum = addstored(sum, dollar[k]);
 		}
 		// As a stream writes a double by default: six significant digits.
 		putgeneral(sum);
