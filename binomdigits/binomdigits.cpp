@@ -20,6 +20,7 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include "../extended.h"
 #include "../io.h"
 
 // The decimal logarithm of the loop, the same on every processor: the
@@ -54,14 +55,14 @@ lg(double t)
 	return mpfr_get_d(a, MPFR_RNDN);
 }
 
-// NOLINTBEGIN(bugprone-narrowing-conversions): each long double result
-// is rounded to a double on purpose, as said above.
-
-// m, the larger of k and n - k, with n - k carried at extended precision.
+// m, the larger of k and n - k, with n - k carried at extended precision
+// and only then rounded to a double.
 static double
 larger(double n, double k)
 {
-	return k > (long double)n - k ? k : (long double)n - k;
+	ext d = fromdouble(n) - fromdouble(k);
+
+	return fromdouble(k) > d ? k : todouble(d);
 }
 
 // The loop as users know it.  Each quotient and each partial sum is formed
@@ -75,12 +76,12 @@ binom(double n, double k)
 	sum = 1.0;
 	m = larger(n, k);
 	j = 1.0;
-	x = m + 1.0L;
+	x = addstored(m, 1.0);
 	while (x <= n) {
-		t = (long double)x / j;
-		j = j + 1.0L;
-		sum = sum + (long double)lg(t);
-		x = x + 1.0L;
+		t = todouble(fromdouble(x) / fromdouble(j));
+		j = addstored(j, 1.0);
+		sum = addstored(sum, lg(t));
+		x = addstored(x, 1.0);
 	}
 	return sum;
 }
@@ -91,11 +92,10 @@ binom(double n, double k)
 static bool
 endless(double n, double k)
 {
-	double x = larger(n, k) + 1.0L;
+	double x = addstored(larger(n, k), 1.0);
 
 	return x <= n && n >= 0x1p53;
 }
-// NOLINTEND(bugprone-narrowing-conversions)
 
 static bool
 whole(double n, double k)
