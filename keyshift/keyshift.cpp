@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: ISC
 // keyshift: repairs lines typed with the hands two keys too far to the right.
 //
-// Each line is lower-cased, then every byte goes through keymap, which sends
-// a key on one of the four unshifted keyboard rows to the key two places to
-// its left on the same row and leaves every other byte as it is.
+// Each line is lower-cased, then every key on one of the four unshifted
+// keyboard rows becomes the key two places to its left on the same row, and
+// every other byte stays as it is.  A table built at start does both.
 
 #include <cstdint>
 #include <cstring>
@@ -32,11 +32,11 @@ strlower(char *low, const char *s, size_t n)
 		    s[i];
 }
 
-// keymap gives each byte lower-cased and shifted, pairmap each pair of
-// bytes through keymap at once: a byte at a time, the loads and stores of
-// the lookups are most of the program's work, and a pair at a time halves
-// them.  A pair is indexed and stored as the processor lays two bytes in a
-// std::uint16_t, so the table is right in either byte order.
+// keymap gives each byte lower-cased and shifted; pairmap gives two bytes
+// at once, as a byte at a time the loads and stores of the lookups are most
+// of the program's work, and a pair at a time halves them.  A pair is
+// indexed and stored as the processor lays two bytes in a std::uint16_t, so
+// the table is right in either byte order.
 static unsigned char keymap[256];
 static std::uint16_t pairmap[1 << 16];
 
