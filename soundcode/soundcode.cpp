@@ -2,6 +2,7 @@
 // soundcode: writes for each word a line of digits for the sound of its
 // consonants, one digit per run of capital letters of one sound class.
 
+#include <cstdint>
 #include <cstring>
 
 #include "../io.h"
@@ -12,6 +13,13 @@ static char str[256]; // code digit of each byte, 0 for none
 // digit; a line feed for white space, which ends a word and so its line; 0
 // (nothing) for a byte that has no code.
 static char kind[256];
+
+// What the second byte of each pair writes after the first, or 0.  Looked
+// up from the two bytes themselves, no byte waits on the step before it, as
+// it did while the kind of the byte before was carried from step to step.
+// A pair is indexed as the processor lays two bytes in a std::uint16_t, so
+// the table is right in either byte order.
+static char emit[1 << 16];
 
 // The capital letters of each class; class k is written as the digit k.
 // A table laid out by hand, which clang-format would re-indent:
@@ -26,6 +34,25 @@ static const char *const classes[] = {
 };
 // clang-format on
 
+// What byte c writes after a byte of kind before: a coded byte its digit
+// unless the byte before has the same code, which makes them one run; white
+// space a line feed after a word; anything else nothing (0).
+static char
+written(int before, unsigned char c)
+{
+	char k = kind[c];
+	return k != before ? k : '\0';
+}
+
+// The two bytes at p as an index of emit.
+static unsigned
+pairat(const char *p)
+{
+	std::uint16_t v;
+	std::memcpy(&v, p, 2);
+	return v;
+}
+
 static void
 gen()
 {
@@ -35,6 +62,12 @@ gen()
 			    '1' + k);
 	for (int c = 0; c < 256; c++)
 		kind[c] = space(c) ? '\n' : str[c];
+	for (unsigned v = 0; v < 1 << 16; v++) {
+		auto in = static_cast<std::uint16_t>(v);
+		unsigned char two[2];
+		std::memcpy(two, &in, 2);
+		emit[v] = written(kind[two[0]], two[1]);
+	}
 }
 
 int
@@ -65,16 +98,25 @@ main()
 		char *z = static_cast<char *>(
 		    std::memchr(ip, '\0', static_cast<size_t>(ie - ip)));
 		char *end = z != nullptr ? z : ie;
-		char *out = outroom(static_cast<size_t>(end - ip)), *o = out;
-		for (const char *p = ip; p < end; p++) {
+		if (end > ip) {
+			// Every byte is stored where the next written one goes,
+			// and only a byte that writes moves that place on.
+			char *out = outroom(static_cast<size_t>(end - ip));
+			char *o = out;
+			*o = written(prev, static_cast<unsigned char>(*ip));
+			o += *o != '\0';
+			// Unrolled: the count and branch of a loop a byte at a
+			// time would cost as much as the byte itself.
+#pragma GCC unroll 8
+			for (const char *p = ip + 1; p < end; p++) {
+				*o = emit[pairat(p - 1)];
+				o += *o != '\0';
+			}
+			olen += static_cast<size_t>(o - out);
 			// A digit, a line feed or 0: never a negative char.
 			// NOLINTNEXTLINE(bugprone-signed-char-misuse)
-			int k = kind[static_cast<unsigned char>(*p)];
-			*o = static_cast<char>(k);
-			o += k != prev && k != 0;
-			prev = k;
+			prev = kind[static_cast<unsigned char>(end[-1])];
 		}
-		olen += static_cast<size_t>(o - out);
 		ip = end;
 		if (z != nullptr) {
 			ip++;

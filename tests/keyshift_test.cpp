@@ -242,3 +242,64 @@ TEST(Keyshift, LongLinesAcrossBlocks)
 	}
 	expect_filter(in + "Jdut", want + "gate\n");
 }
+
+// Every pair of bytes but the zero byte and the line feed, side by side on
+// a line, then the same line again one byte further on: each pair is mapped
+// from an even and from an odd place of the input, and must give the two
+// bytes each gives alone.
+TEST(Keyshift, EveryPairOfBytes)
+{
+	std::string line, want;
+	for (int a = 1; a < 256; a++)
+		for (int b = 1; b < 256; b++) {
+			if (a == '\n' || b == '\n')
+				continue;
+			line += static_cast<char>(a);
+			line += static_cast<char>(b);
+			want += static_cast<char>(
+			    shifted(static_cast<unsigned char>(a)));
+			want += static_cast<char>(
+			    shifted(static_cast<unsigned char>(b)));
+		}
+	ASSERT_EQ(line.size() % 2, 0u);
+	expect_filter(line + '\n' + line + '\n', want + '\n' + want + '\n');
+}
+
+// Short lines of every length with a zero byte at every place, one after
+// another: what is mapped before each zero byte, and after the line feed
+// that follows it, is of every length, odd and even, and starts at odd and
+// even places.
+TEST(Keyshift, ZeroByteAtEveryPlaceOfShortLines)
+{
+	const std::string_view pattern = "KT''[ R[Y'G!"sv;
+	std::string in, want;
+	for (size_t len = 1; len <= pattern.size(); len++) {
+		for (size_t at = 0; at <= len; at++) {
+			std::string line(pattern.substr(0, len));
+			if (at < len)
+				line[at] = '\0';
+			in += line + '\n';
+			want += mapped(line);
+		}
+	}
+	expect_filter(in, want);
+}
+
+// A line and the next cut into two reads at every place: each read is
+// mapped as it comes, whatever its length, and the two give what the whole
+// gives.  Expected values from the moved keys above.
+TEST(Keyshift, TwoReadsCutAnywhere)
+{
+	const std::string in = "KT''[ R[Y'G!\nJdut 9";
+	std::string all;
+	for (char c : in)
+		all += static_cast<char>(
+		    shifted(static_cast<unsigned char>(c)));
+	for (size_t k = 1; k < in.size(); k++) {
+		SCOPED_TRACE(k);
+		std::string first = all.substr(0, k);
+		expect_steps({{std::string_view(in).substr(0, k), first},
+		                 {std::string_view(in).substr(k), all}},
+		    all + "\n");
+	}
+}

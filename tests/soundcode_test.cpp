@@ -145,3 +145,65 @@ TEST(Soundcode, ZeroByteEndingARead)
 	}, "1\n4\n");
 	// clang-format on
 }
+
+// What the rules give, worked out a byte at a time: words split at the six
+// spaces, a line for each, one digit for each run of capitals of one code,
+// nothing coded of a word after a zero byte.  A word still open at the end
+// of `in` gets its line only where `ended` says the input ends there.
+std::string
+coded(std::string_view in, bool ended = true)
+{
+	std::string out;
+	bool word = false, cut = false;
+	char last = 0; // the code of the byte before, 0 for none
+	for (char b : in) {
+		if (b != '\0' && strchr(" \t\n\v\f\r", b) != nullptr) {
+			if (word)
+				out += '\n';
+			word = cut = false;
+			last = 0;
+			continue;
+		}
+		word = true;
+		cut = cut || b == '\0';
+		char c = cut ? '\0' : code(static_cast<unsigned char>(b));
+		if (c != 0 && c != last)
+			out += c;
+		last = c;
+	}
+	if (word && ended)
+		out += '\n';
+	return out;
+}
+
+// Every pair of bytes but the zero byte, side by side: what each byte
+// writes after the one before it is right for every pair, white space and
+// bytes above 127 included.
+TEST(Soundcode, EveryPairOfBytes)
+{
+	std::string in;
+	for (int a = 1; a < 256; a++)
+		for (int b = 1; b < 256; b++) {
+			in += static_cast<char>(a);
+			in += static_cast<char>(b);
+		}
+	expect_filter(in, coded(in));
+}
+
+// Words cut into two reads at every place, a zero byte among them: the
+// first byte of a read follows the last of the read before, in a run, at
+// the end of a word or after a zero byte, and each read of any length is
+// coded as it comes.
+TEST(Soundcode, TwoReadsCutAnywhere)
+{
+	const std::string in = "WASHCLOTH ACC\0EPT\t BB\nLETTER  ABSQ"s;
+	for (size_t k = 1; k < in.size(); k++) {
+		SCOPED_TRACE(k);
+		std::string first = coded(std::string_view(in).substr(0, k),
+		    false);
+		expect_steps(
+		    {{std::string_view(in).substr(0, k), first},
+		        {std::string_view(in).substr(k), coded(in, false)}},
+		    coded(in));
+	}
+}
