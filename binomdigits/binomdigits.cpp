@@ -26,7 +26,7 @@
 // The decimal logarithm of the loop, the same on every processor: the
 // natural logarithm of the significand, correctly rounded, composed with
 // the exponent as the C library has always done it,
-//   log10(2^e * f) = (e * lo + f' / ln 10) + e * hi,  f in [1, 2),
+//   log10(2^e * f) = (e * lo + ln f / ln 10) + e * hi,  f in [1, 2),
 // where hi + lo is log10(2) with hi short enough that e * hi is exact.
 // Every step is rounded to a double once, by MPFR, so that neither excess
 // precision nor a fused multiply-add can change a bit.
