@@ -230,8 +230,7 @@ sortdict(std::vector<std::string> &words)
 
 // Returns a row of rows 0 to n - 1 holding key, or -1.
 static int
-binarysearch(const std::vector<std::string> &words, const std::string &key,
-    int n)
+binarysearch(const std::vector<std::string> &words, std::string_view key, int n)
 {
 	int lo = 0, hi = n - 1;
 
@@ -248,23 +247,172 @@ binarysearch(const std::vector<std::string> &words, const std::string &key,
 	return -1;
 }
 
-// A table of the dictionary's words by hash, open addressing in a power of
-// two slots, at least twice as many as the words.
+// Text words are found through a table of the dictionary's distinct words
+// by hash, open addressing in a power of two slots, at least twice as many
+// as the words.  A slot holds the row the search finds for its word and the
+// word's first 12 bytes, NUL-padded: a word of up to 11 bytes is matched
+// within its slot alone, and only a longer one is compared in full, in its
+// row.
 struct slot {
-	size_t hash;
 	int row; // -1 while empty
+	char key[12];
 };
 
-// The slot holding w, or the empty one where it goes.
-static slot &
-lookup(std::vector<slot> &table, const std::vector<std::string> &words,
-    std::string_view w, size_t hash)
+static std::vector<slot> table;
+
+// A lookup gives up on the table after this many slots and asks the binary
+// search instead, so that words whose hashes collide, by chance or by
+// design, cost a bounded time each rather than a walk along their whole
+// cluster.  A word left out of the table found its `reach` slots full, and
+// they stay full: a lookup of it gives up at the same place.
+enum { reach = 32 };
+
+// FNV-1a over the word's bytes, taken as they are scanned.
+static constexpr uint64_t basis = 0xcbf29ce484222325;
+
+static inline uint64_t
+mix(uint64_t h, char c)
 {
-	for (size_t i = hash;; i++) {
-		slot &s = table[i & (table.size() - 1)];
-		if (s.row < 0 || (s.hash == hash && words[s.row] == w))
-			return s;
+	return (h ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+}
+
+// The slot a hash starts at.  FNV's low bits alone are weak, so all of its
+// bits are folded in first.
+static inline size_t
+home(uint64_t h)
+{
+	h ^= h >> 33;
+	h *= 0xff51afd7ed558ccd;
+	h ^= h >> 33;
+	return static_cast<size_t>(h) & (table.size() - 1);
+}
+
+// The first 12 bytes of w, NUL-padded.
+static inline void
+keyof(std::string_view w, char (&k)[12])
+{
+	std::memset(k, 0, sizeof k);
+	std::memcpy(k, w.data(), std::min(w.size(), sizeof k));
+}
+
+// The slot holding w (no NUL in it), of hash h, or the empty one where it
+// goes; nullptr after `reach` slots of other words.
+static slot *
+probe(const std::vector<std::string> &words, std::string_view w, uint64_t h)
+{
+	char k[12];
+
+	keyof(w, k);
+	for (size_t i = home(h), t = 0; t < reach; t++) {
+		slot &s = table[i];
+		if (s.row < 0 ||
+		    (std::memcmp(s.key, k, sizeof k) == 0 &&
+		        (w.size() < sizeof k || words[s.row] == w)))
+			return &s;
+		i = (i + 1) & (table.size() - 1);
 	}
+	return nullptr;
+}
+
+// Which row a search finds depends on the word alone, so it is found once
+// for each distinct word, as the table is built: a word in one row only is
+// found there, and the search runs only for a repeated one.
+static void
+cache(const std::vector<std::string> &words, int n)
+{
+	table.assign(std::bit_ceil(2 * words.size() + 1), slot{-1, {}});
+	for (int r = 0, e; r < n; r = e) {
+		for (e = r + 1; e < n && words[e] == words[r]; e++)
+			;
+		uint64_t h = basis;
+		for (char c : words[r])
+			h = mix(h, c);
+		slot *s = probe(words, words[r], h);
+		if (s != nullptr) {
+			s->row = e - r == 1 ? r :
+			                      binarysearch(words, words[r], n);
+			keyof(words[r], s->key);
+		}
+	}
+}
+
+// The row a search finds for w, of hash h, or -1.
+static int
+find(const std::vector<std::string> &words, std::string_view w, uint64_t h,
+    int n)
+{
+	const slot *s = probe(words, w, h);
+
+	return s != nullptr ? s->row : binarysearch(words, w, n);
+}
+
+static inline bool
+letter(char c)
+{
+	return c != '\0' && !space(static_cast<unsigned char>(c));
+}
+
+// The end of the run of letters from p on in the input block, hashed.
+static inline char *
+scan(char *p, uint64_t &h)
+{
+	uint64_t x = h;
+
+	for (; p < ie && letter(*p); p++)
+		x = mix(x, *p);
+	h = x;
+	return p;
+}
+
+// Reads a text word as getword does, hashing it as it goes.  The word is
+// left in w: in the input block itself where it lies whole in one, else
+// gathered in spill and cut after `keep` bytes.  Either lasts until the
+// next read.
+static bool
+textword(std::string_view &w, uint64_t &h, size_t keep)
+{
+	static std::string spill;
+	int c = skipspace();
+
+	if (c == EOF)
+		return false;
+	ungetbyte(c);
+	h = basis;
+	char *p = scan(ip, h);
+	if (p < ie) {
+		w = std::string_view(ip, static_cast<size_t>(p - ip));
+		ip = p;
+	} else {
+		spill.clear();
+		for (;;) {
+			size_t n = static_cast<size_t>(p - ip);
+			spill.append(ip,
+			    std::min(n, keep - std::min(keep, spill.size())));
+			ip = p;
+			if (p < ie || !refill())
+				break;
+			p = scan(ip, h);
+		}
+		w = spill;
+	}
+	// After a NUL the rest of the token is read and dropped.
+	if (ip < ie && *ip == '\0') {
+		for (;;) {
+			while (
+			    ip < ie && !space(static_cast<unsigned char>(*ip)))
+				ip++;
+			if (ip < ie)
+				break;
+			if (w.data() !=
+			    spill.data()) { // the block is read over
+				spill.assign(w.substr(0, keep));
+				w = spill;
+			}
+			if (!refill())
+				break;
+		}
+	}
+	return true;
 }
 
 int
@@ -290,26 +438,19 @@ main()
 	n = static_cast<int>(words.size()); // a negative n reads nothing
 	sortdict(words);
 
-	// Which row a search finds depends on the word alone, so the search
-	// runs once for each dictionary word and a text word is then found by
-	// its hash.  A word that is in no row is in no search's path either.
-	std::vector<slot> found(std::bit_ceil(2 * words.size() + 1), {0, -1});
-	for (const std::string &w : words) {
-		size_t h = std::hash<std::string_view>{}(w);
-		slot &s = lookup(found, words, w, h);
-		if (s.row < 0)
-			s = {h, binarysearch(words, w, n)};
-	}
+	cache(words, n);
 
 	for (; m > 0; m--) {
 		double sum = 0;
 		for (;;) {
-			if (!getword(word, longest + 1))
+			std::string_view w;
+			uint64_t h;
+			if (!textword(w, h, longest + 1))
 				return 0; // an unfinished text prints nothing
-			if (word == ".")
+			if (w == ".")
 				break;
-			size_t h = std::hash<std::string_view>{}(word);
-			int k = lookup(found, words, word, h).row;
+			// A word longer than every dictionary word is in no row.
+			int k = w.size() > longest ? -1 : find(words, w, h, n);
 			// The addition is carried in extended precision and only
 			// then rounded to the double sum: rounding twice decides
 			// the last bit of a sum now and then, and users rely on it.
