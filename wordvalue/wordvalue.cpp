@@ -184,6 +184,25 @@ quicksort(int low, int high)
 	}
 }
 
+// An entry as the sort sees it first: the first 8 bytes of its word as one
+// number, in which the bytes weigh as they do in the order, the end of a
+// shorter word as a NUL below them all; and its place in reading order.
+struct sortkey {
+	uint64_t head;
+	int e;
+};
+
+static uint64_t
+head(const std::string &w)
+{
+	uint64_t h = 0;
+
+	for (size_t i = 0; i < 8; i++)
+		h = h << 8 |
+		    (i < w.size() ? static_cast<unsigned char>(w[i]) : 0);
+	return h;
+}
+
 // Sorts the dictionary, words and values together, into the rows quicksort
 // leaves.  Distinct words have one sorted order only, whatever sort finds
 // it; only where words repeat does quicksort run, to place equal words as
@@ -197,13 +216,25 @@ sortdict(std::vector<std::string> &words)
 	int n = static_cast<int>(words.size());
 	std::vector<int> order(words.size()), rank(words.size());
 
+	std::vector<sortkey> keys(words.size());
 	for (int e = 0; e < n; e++)
-		order[e] = e;
-	std::sort(order.begin(), order.end(),
-	    [&](int a, int b) { return words[a] < words[b]; });
-	for (int t = 1; t < n; t++)
-		rank[order[t]] = rank[order[t - 1]] +
-		    (words[order[t - 1]] < words[order[t]] ? 1 : 0);
+		keys[e] = {head(words[e]), e};
+	// Most comparisons are settled by the heads, in this array, without
+	// reaching the words; equal heads that end within 8 bytes are equal
+	// words, as no word holds a NUL.
+	auto less = [&](const sortkey &a, const sortkey &b) {
+		if (a.head != b.head)
+			return a.head < b.head;
+		return (a.head & 0xff) != 0 && words[a.e] < words[b.e];
+	};
+	std::sort(keys.begin(), keys.end(), less);
+	for (int t = 0; t < n; t++) {
+		order[t] = keys[t].e;
+		if (t > 0)
+			rank[order[t]] = rank[order[t - 1]] +
+			    (less(keys[t - 1], keys[t]) ? 1 : 0);
+	}
+	keys = {};
 
 	if (n > 0 && rank[order[n - 1]] < n - 1) {
 		row.resize(words.size());
@@ -267,6 +298,9 @@ static std::vector<slot> table;
 // they stay full: a lookup of it gives up at the same place.
 enum { reach = 32 };
 
+// How many words are looked up together, their fetches overlapping.
+enum { batch = 16 };
+
 // FNV-1a over the word's bytes, taken as they are scanned.
 static constexpr uint64_t basis = 0xcbf29ce484222325;
 
@@ -314,23 +348,42 @@ probe(const std::vector<std::string> &words, std::string_view w, uint64_t h)
 	return nullptr;
 }
 
+static uint64_t
+hashof(std::string_view w)
+{
+	uint64_t h = basis;
+
+	for (char c : w)
+		h = mix(h, c);
+	return h;
+}
+
 // Which row a search finds depends on the word alone, so it is found once
 // for each distinct word, as the table is built: a word in one row only is
-// found there, and the search runs only for a repeated one.
+// found there, and the search runs only for a repeated one.  The words go
+// in a batch at a time, the slots of a batch all asked for before the
+// first is used, so that the memory fetches them together.
 static void
 cache(const std::vector<std::string> &words, int n)
 {
+	uint64_t h[batch];
+
 	table.assign(std::bit_ceil(2 * words.size() + 1), slot{-1, {}});
-	for (int r = 0, e; r < n; r = e) {
-		for (e = r + 1; e < n && words[e] == words[r]; e++)
-			;
-		uint64_t h = basis;
-		for (char c : words[r])
-			h = mix(h, c);
-		slot *s = probe(words, words[r], h);
-		if (s != nullptr) {
-			s->row = e - r == 1 ? r :
-			                      binarysearch(words, words[r], n);
+	for (int b = 0; b < n; b += batch) {
+		int end = std::min(n, b + batch);
+		for (int r = b; r < end; r++) {
+			h[r - b] = hashof(words[r]);
+			__builtin_prefetch(&table[home(h[r - b])]);
+		}
+		for (int r = b; r < end; r++) {
+			if (r > 0 && words[r] == words[r - 1])
+				continue; // the row before went in for it
+			slot *s = probe(words, words[r], h[r - b]);
+			if (s == nullptr)
+				continue;
+			s->row = r + 1 < n && words[r + 1] == words[r] ?
+			    binarysearch(words, words[r], n) :
+			    r;
 			keyof(words[r], s->key);
 		}
 	}
