@@ -468,6 +468,55 @@ textword(std::string_view &w, uint64_t &h, size_t keep)
 	return true;
 }
 
+// What nextrow gives besides rows and -1, for a word in no row.
+enum { stop = -2, cut = -3 };
+
+// The row a search finds for the next text word, or -1; `stop` for the
+// "." that ends a text, `cut` where the input ends first.  The words are
+// looked up a batch at a time: up to `batch` of them, never beyond the end
+// of their text, are read and hashed before the first is looked up, so
+// that the memory fetches their slots together, and then their values.
+static int
+nextrow(const std::vector<std::string> &words, size_t longest, int n)
+{
+	static std::string held; // the batch's words, one after the other
+	static size_t at[batch + 1];
+	static uint64_t hash[batch];
+	static int found[batch + 1], next, got;
+	bool dot = false;
+
+	if (next < got)
+		return found[next++];
+	held.clear();
+	// A batch of long words ends early: memory for a few KB of them.
+	for (got = 0; got < batch && held.size() < 4096; got++) {
+		std::string_view w;
+		if (!textword(w, hash[got], longest + 1))
+			return cut;
+		if (w == ".") {
+			dot = true;
+			break;
+		}
+		// Beyond its first longest + 1 bytes a word matches nothing
+		// whatever they are.
+		at[got] = held.size();
+		held.append(w.substr(0, longest + 1));
+		__builtin_prefetch(&table[home(hash[got])]);
+	}
+	at[got] = held.size();
+	for (int i = 0; i < got; i++) {
+		std::string_view w(held.data() + at[i], at[i + 1] - at[i]);
+		// A word longer than every dictionary word is in no row.
+		found[i] = w.size() > longest ? -1 : find(words, w, hash[i], n);
+		if (found[i] >= 0)
+			__builtin_prefetch(&dollar[found[i]]);
+	}
+	if (dot)
+		found[got++] = stop;
+	next = 1;
+	return found[0];
+}
+
 int
 main()
 {
@@ -496,14 +545,11 @@ main()
 	for (; m > 0; m--) {
 		double sum = 0;
 		for (;;) {
-			std::string_view w;
-			uint64_t h;
-			if (!textword(w, h, longest + 1))
+			int k = nextrow(words, longest, n);
+			if (k == cut)
 				return 0; // an unfinished text prints nothing
-			if (w == ".")
+			if (k == stop)
 				break;
-			// A word longer than every dictionary word is in no row.
-			int k = w.size() > longest ? -1 : find(words, w, h, n);
 			// The addition is carried in extended precision and only
 			// then rounded to the double sum: rounding twice decides
 			// the last bit of a sum now and then, and users rely on it.
