@@ -21,6 +21,10 @@
 static double take;                // each dictionary value is read here first
 static std::vector<double> dollar; // dollar[i]: value of the word in row i
 
+// How many rows or slots are asked for from memory ahead of their use, so
+// that the fetches of words scattered over the dictionary overlap.
+enum { batch = 16 };
+
 // Reads one run of non-whitespace bytes, as "%s" does, but of any length;
 // the whitespace after it is left unread.  A word is a C string: a NUL
 // byte ends it, and the bytes after the NUL are read but never compared.
@@ -252,6 +256,11 @@ sortdict(std::vector<std::string> &words)
 	std::vector<std::string> sorted(words.size());
 	std::vector<double> values(words.size());
 	for (int r = 0; r < n; r++) {
+		// The rows are gathered from all over: ask ahead.
+		if (r + batch < n) {
+			__builtin_prefetch(&words[order[r + batch]]);
+			__builtin_prefetch(&dollar[order[r + batch]]);
+		}
 		sorted[r] = std::move(words[order[r]]);
 		values[r] = dollar[order[r]];
 	}
@@ -297,9 +306,6 @@ static std::vector<slot> table;
 // cluster.  A word left out of the table found its `reach` slots full, and
 // they stay full: a lookup of it gives up at the same place.
 enum { reach = 32 };
-
-// How many words are looked up together, their fetches overlapping.
-enum { batch = 16 };
 
 // FNV-1a over the word's bytes, taken as they are scanned.
 static constexpr uint64_t basis = 0xcbf29ce484222325;
