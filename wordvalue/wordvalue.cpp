@@ -423,6 +423,15 @@ scan(char *p, uint64_t &h)
 	return p;
 }
 
+// The first white space byte from p on in the input block, or its end.
+static inline char *
+tokenend(char *p)
+{
+	while (p < ie && !space(static_cast<unsigned char>(*p)))
+		p++;
+	return p;
+}
+
 // Reads a text word as getword does, hashing it as it goes.  The word is
 // left in w: in the input block itself where it lies whole in one, else
 // gathered in spill and cut after `keep` bytes.  Either lasts until the
@@ -454,16 +463,11 @@ textword(std::string_view &w, uint64_t &h, size_t keep)
 		}
 		w = spill;
 	}
-	// After a NUL the rest of the token is read and dropped.
+	// After a NUL the rest of the token is read and dropped; a word left
+	// in the block is copied out before a refill reads over it.
 	if (ip < ie && *ip == '\0') {
-		for (;;) {
-			while (
-			    ip < ie && !space(static_cast<unsigned char>(*ip)))
-				ip++;
-			if (ip < ie)
-				break;
-			if (w.data() !=
-			    spill.data()) { // the block is read over
+		while ((ip = tokenend(ip)) == ie) {
+			if (w.data() != spill.data()) {
 				spill.assign(w.substr(0, keep));
 				w = spill;
 			}
