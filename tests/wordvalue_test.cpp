@@ -83,6 +83,11 @@ const Case cases[] = {
 	    "abcdefghijklmnopqrstuvwxyZ abcdefghijklmnopqrstuvwxy\n"
 	    "abcdefghijklmnopqrstuvwxyz .\n"sv,
 	    "31\n"sv},
+	// a 12th byte 255 stands out among long words alike in their first 11
+	{"byte_255_after_11_alike",
+	    "3 1 abcdefghijk\xff 1 abcdefghijkXY 2 abcdefghijk\xffZ 4\n"
+	    "abcdefghijk\xffZ abcdefghijk\xff abcdefghijkX abcdefghijk\xffY .\n"sv,
+	    "5\n"sv},
 	// a token that starts with a NUL is the empty word, in the dictionary
 	// and in a text alike
 	{"empty_word_after_nul", "2 2 \0x 5 ab 1 \0y ab . \0 .\n"sv, "6\n5\n"sv},

@@ -290,9 +290,8 @@ binarysearch(const std::vector<std::string> &words, std::string_view key, int n)
 // Text words are found through a table of the dictionary's distinct words
 // by hash, open addressing in a power of two slots, at least twice as many
 // as the words.  A slot holds the row the search finds for its word and the
-// word's first 12 bytes, NUL-padded: a word of up to 11 bytes is matched
-// within its slot alone, and only a longer one is compared in full, in its
-// row.
+// word's key: a word of up to 12 bytes is matched within its slot alone,
+// and only a longer one is compared in full, in its row.
 struct slot {
 	int row; // -1 while empty
 	char key[12];
@@ -327,12 +326,19 @@ home(uint64_t h)
 	return static_cast<size_t>(h) & (table.size() - 1);
 }
 
-// The first 12 bytes of w, NUL-padded.
+// The key of w: its bytes, NUL-padded, where it has at most 12, else its
+// first 11 and a byte 255.  Equal keys that do not end in 255 are keys of
+// equal words, as no word holds a NUL.
 static inline void
 keyof(std::string_view w, char (&k)[12])
 {
 	std::memset(k, 0, sizeof k);
-	std::memcpy(k, w.data(), std::min(w.size(), sizeof k));
+	if (w.size() <= sizeof k) {
+		std::memcpy(k, w.data(), w.size());
+	} else {
+		std::memcpy(k, w.data(), sizeof k - 1);
+		k[sizeof k - 1] = '\xff';
+	}
 }
 
 // The slot holding w (no NUL in it), of hash h, or the empty one where it
@@ -347,7 +353,7 @@ probe(const std::vector<std::string> &words, std::string_view w, uint64_t h)
 		slot &s = table[i];
 		if (s.row < 0 ||
 		    (std::memcmp(s.key, k, sizeof k) == 0 &&
-		        (w.size() < sizeof k || words[s.row] == w)))
+		        (k[sizeof k - 1] != '\xff' || words[s.row] == w)))
 			return &s;
 		i = (i + 1) & (table.size() - 1);
 	}
