@@ -6,6 +6,8 @@
 // search.  With duplicate words the value found is whichever the exact
 // arrangement left by part puts first in the search's path, and users rely
 // on that, so where words repeat the sort is not replaced by a library one.
+// The row the search finds for each distinct word is kept in a table by
+// hash, and a text word is looked up there.
 
 #include <algorithm>
 #include <bit>
@@ -25,14 +27,20 @@ static std::vector<double> dollar; // dollar[i]: value of the word in row i
 // that the fetches of words scattered over the dictionary overlap.
 enum { batch = 16 };
 
+// The first white space byte from p on in the input block, or its end.
+static inline char *
+tokenend(char *p)
+{
+	while (p < ie && !space(static_cast<unsigned char>(*p)))
+		p++;
+	return p;
+}
+
 // Reads one run of non-whitespace bytes, as "%s" does, but of any length;
 // the whitespace after it is left unread.  A word is a C string: a NUL
 // byte ends it, and the bytes after the NUL are read but never compared.
-// Beyond `keep` bytes the rest is read and dropped: a text word longer
-// than every dictionary word matches nothing whatever its tail, so an
-// endless token costs no memory.
 static bool
-getword(std::string &w, size_t keep)
+getword(std::string &w)
 {
 	int c = skipspace();
 
@@ -42,11 +50,8 @@ getword(std::string &w, size_t keep)
 	w.clear();
 	// The word is taken a run of the input block at a time.
 	do {
-		char *p = ip;
-		while (p < ie && !space(static_cast<unsigned char>(*p)))
-			p++;
-		size_t n = static_cast<size_t>(p - ip);
-		w.append(ip, std::min(n, keep - std::min(keep, w.size())));
+		char *p = tokenend(ip);
+		w.append(ip, static_cast<size_t>(p - ip));
 		ip = p;
 	} while (ip == ie && refill());
 	w.resize(std::strlen(w.c_str()));
@@ -429,19 +434,11 @@ scan(char *p, uint64_t &h)
 	return p;
 }
 
-// The first white space byte from p on in the input block, or its end.
-static inline char *
-tokenend(char *p)
-{
-	while (p < ie && !space(static_cast<unsigned char>(*p)))
-		p++;
-	return p;
-}
-
 // Reads a text word as getword does, hashing it as it goes.  The word is
 // left in w: in the input block itself where it lies whole in one, else
-// gathered in spill and cut after `keep` bytes.  Either lasts until the
-// next read.
+// gathered in spill and cut after `keep` bytes, as a text word longer than
+// every dictionary word matches nothing whatever its tail, so that an
+// endless token costs no memory.  Either lasts until the next read.
 static bool
 textword(std::string_view &w, uint64_t &h, size_t keep)
 {
@@ -547,7 +544,7 @@ main()
 	// A dictionary cut short, or a value that is no number, leaves the
 	// rest of the input out of step: nothing after it can be answered.
 	for (int i = 0; i < n; i++) {
-		if (!getword(word, SIZE_MAX) || readdouble(&take) != 1)
+		if (!getword(word) || readdouble(&take) != 1)
 			return 0;
 		longest = std::max(longest, word.size());
 		words.push_back(word);
