@@ -212,20 +212,15 @@ head(const std::string &w)
 	return h;
 }
 
-// Sorts the dictionary, words and values together, into the rows quicksort
-// leaves.  Distinct words have one sorted order only, whatever sort finds
-// it; only where words repeat does quicksort run, to place equal words as
-// its moves place them.  Time n log n with distinct words.  With repeats,
-// the plain scans stop at their budget of steps, and part exchanges at most
-// as many rows as the smaller side it leaves, n log n exchanges in all, each
-// a few steps down the tree: n (log n)^2 at most.
+// Lists the entries in the order of their words, order[t] the t-th, and
+// gives each the rank of its word among the distinct words.
 static void
-sortdict(std::vector<std::string> &words)
+rankwords(const std::vector<std::string> &words, std::vector<int> &order,
+    std::vector<int> &rank)
 {
 	int n = static_cast<int>(words.size());
-	std::vector<int> order(words.size()), rank(words.size());
-
 	std::vector<sortkey> keys(words.size());
+
 	for (int e = 0; e < n; e++)
 		keys[e] = {head(words[e]), e};
 	// Most comparisons are settled by the heads, in this array, without
@@ -243,7 +238,22 @@ sortdict(std::vector<std::string> &words)
 			rank[order[t]] = rank[order[t - 1]] +
 			    (less(keys[t - 1], keys[t]) ? 1 : 0);
 	}
-	keys = {};
+}
+
+// Sorts the dictionary, words and values together, into the rows quicksort
+// leaves.  Distinct words have one sorted order only, whatever sort finds
+// it; only where words repeat does quicksort run, to place equal words as
+// its moves place them.  Time n log n with distinct words.  With repeats,
+// the plain scans stop at their budget of steps, and part exchanges at most
+// as many rows as the smaller side it leaves, n log n exchanges in all, each
+// a few steps down the tree: n (log n)^2 at most.
+static void
+sortdict(std::vector<std::string> &words)
+{
+	int n = static_cast<int>(words.size());
+	std::vector<int> order(words.size()), rank(words.size());
+
+	rankwords(words, order, rank);
 
 	if (n > 0 && rank[order[n - 1]] < n - 1) {
 		row.resize(words.size());
