@@ -491,7 +491,7 @@ textword(std::string_view &w, uint64_t &h, size_t keep)
 	return true;
 }
 
-// What nextrow gives besides rows and -1, for a word in no row.
+// What nextrow gives besides a row, or -1 for a word in no row.
 enum { stop = -2, cut = -3 };
 
 // The row a search finds for the next text word, or -1; `stop` for the
@@ -506,15 +506,16 @@ nextrow(const std::vector<std::string> &words, size_t longest, int n)
 	static size_t at[batch + 1];
 	static uint64_t hash[batch];
 	static int found[batch + 1], next, got;
+	int k = 0;
 	bool dot = false;
 
 	if (next < got)
 		return found[next++];
 	held.clear();
 	// A batch of long words ends early: memory for a few KB of them.
-	for (got = 0; got < batch && held.size() < 4096; got++) {
+	for (; k < batch && held.size() < 4096; k++) {
 		std::string_view w;
-		if (!textword(w, hash[got], longest + 1))
+		if (!textword(w, hash[k], longest + 1))
 			return cut;
 		if (w == ".") {
 			dot = true;
@@ -522,12 +523,12 @@ nextrow(const std::vector<std::string> &words, size_t longest, int n)
 		}
 		// Beyond its first longest + 1 bytes a word matches nothing
 		// whatever they are.
-		at[got] = held.size();
+		at[k] = held.size();
 		held.append(w.substr(0, longest + 1));
-		__builtin_prefetch(&table[home(hash[got])]);
+		__builtin_prefetch(&table[home(hash[k])]);
 	}
-	at[got] = held.size();
-	for (int i = 0; i < got; i++) {
+	at[k] = held.size();
+	for (int i = 0; i < k; i++) {
 		std::string_view w(held.data() + at[i], at[i + 1] - at[i]);
 		// A word longer than every dictionary word is in no row.
 		found[i] = w.size() > longest ? -1 : find(words, w, hash[i], n);
@@ -535,7 +536,8 @@ nextrow(const std::vector<std::string> &words, size_t longest, int n)
 			__builtin_prefetch(&dollar[found[i]]);
 	}
 	if (dot)
-		found[got++] = stop;
+		found[k++] = stop;
+	got = k;
 	next = 1;
 	return found[0];
 }
