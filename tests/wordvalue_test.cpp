@@ -224,7 +224,7 @@ TEST(Wordvalue, HundredThousandDescendingAndEqualEntries)
 
 // By hand: 2^53 + 1 lies halfway between 2^53 and 2^53 + 2 and goes to the
 // even 2^53, so the twenty 1s after 2^53 add nothing and only the 1 after
-// -2^53 counts.  Taken in any other order, some of the 1s would count.
+// -2^53 counts; 1s taken before 2^53, or after -2^53, would count.
 TEST(Wordvalue, ManyWordsAddedInReadingOrder)
 {
 	std::string in = "3 1 b 9007199254740992 one 1 nb -9007199254740992\nb";
@@ -497,9 +497,9 @@ TEST(Wordvalue, SortDepthStaysSmall)
 	}
 }
 
-// Words that all start at one slot, and alike in their first 12 bytes, the
-// most a slot holds: the table takes `reach` of them and leaves the rest
-// to the binary search, so that each lookup stays short however many words
+// Words that all start at one slot and share their first 12 bytes, so that
+// their keys are all the same: the table takes `reach` of them and leaves
+// the rest to the binary search, so that each lookup stays short however many words
 // collide.  Every word is still found in the row the search finds,
 // repeated ones included, and a word of that slot outside the dictionary
 // in none.
