@@ -499,10 +499,10 @@ TEST(Wordvalue, SortDepthStaysSmall)
 
 // Words that all start at one slot and share their first 12 bytes, so that
 // their keys are all the same: the table takes `reach` of them and leaves
-// the rest to the binary search, so that each lookup stays short however many words
-// collide.  Every word is still found in the row the search finds,
-// repeated ones included, and a word of that slot outside the dictionary
-// in none.
+// the rest to the binary search, so that each lookup stays short however
+// many words collide.  Every word is still found in the row the search
+// finds, repeated ones included, and a word of that slot outside the
+// dictionary in none.
 TEST(Wordvalue, WordsOfOneSlotAreAllFound)
 {
 	// 120 entries make a table of 256 slots.
