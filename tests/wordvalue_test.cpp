@@ -75,6 +75,22 @@ const Case cases[] = {
 	    "5\n"sv},
 	{"word_of_19_matches", "1 1 abcdefghijklmnopqrs 3 abcdefghijklmnopqrs .\n"sv,
 	    "3\n"sv},
+	// words alike in their first 11, 12 or more bytes, each found alone
+	{"words_alike_in_first_bytes",
+	    "5 1 abcdefghijk 1 abcdefghijkl 2 abcdefghijklm 4\n"
+	    "abcdefghijklmnopqrstuvwxyz 8 abcdefghijklmnopqrstuvwxyZ 16\n"
+	    "abcdefghijkl abcdefghijklm abcdefghijk abcdefghijklX abcdefghij\n"
+	    "abcdefghijklmnopqrstuvwxyZ abcdefghijklmnopqrstuvwxy\n"
+	    "abcdefghijklmnopqrstuvwxyz .\n"sv,
+	    "31\n"sv},
+	// a 12th byte 255 stands out among long words alike in their first 11
+	{"byte_255_after_11_alike",
+	    "3 1 abcdefghijk\xff 1 abcdefghijkXY 2 abcdefghijk\xffZ 4\n"
+	    "abcdefghijk\xffZ abcdefghijk\xff abcdefghijkX abcdefghijk\xffY .\n"sv,
+	    "5\n"sv},
+	// a token that starts with a NUL is the empty word, in the dictionary
+	// and in a text alike
+	{"empty_word_after_nul", "2 2 \0x 5 ab 1 \0y ab . \0 .\n"sv, "6\n5\n"sv},
 
 	// dictionary and text counts
 	{"empty_dictionary_prints_0", "0 2 a . b c .\n"sv, "0\n0\n"sv},
@@ -204,6 +220,41 @@ TEST(Wordvalue, HundredThousandDescendingAndEqualEntries)
 	for (int i = 0; i < n; i++)
 		in += "same " + std::to_string(i) + '\n';
 	expect_filter(in + "same .\n", "50000\n");
+}
+
+// By hand: 2^53 + 1 lies halfway between 2^53 and 2^53 + 2 and goes to the
+// even 2^53, so the twenty 1s after 2^53 add nothing and only the 1 after
+// -2^53 counts; 1s taken before 2^53, or after -2^53, would count.
+TEST(Wordvalue, ManyWordsAddedInReadingOrder)
+{
+	std::string in = "3 1 b 9007199254740992 one 1 nb -9007199254740992\nb";
+	for (int i = 0; i < 20; i++)
+		in += " one";
+	expect_filter(in + " nb one .\n", "1\n");
+}
+
+// A text word may be as long as the longest dictionary word, and a text
+// may repeat it many times: each occurrence counts.
+TEST(Wordvalue, LongWordsRepeatedInOneText)
+{
+	std::string big(3000, 'q'), in = "2 2\n" + big + " 1\nq 2\n";
+	for (int i = 0; i < 20; i++)
+		in += big + " q " + big + "q ";
+	expect_filter(in + ".\n" + big + " .\n", "60\n1\n");
+}
+
+// A regular file is read in blocks of 64 KiB.  Each byte of the first text
+// is put at the end of the first block in turn: a word, a word cut short by
+// a NUL and the "." that ends the text are each read across two blocks.
+TEST(Wordvalue, WordsAcrossInputBlocks)
+{
+	const std::string dict = "3 2\nabcdefghijklmnop 1\nabc 2\nx 4\n";
+	const std::string text = "abcdefghijklmnop abc\0tail x abc .\nx .\n"s;
+	for (size_t back = 1; back <= text.size(); back++) {
+		SCOPED_TRACE(back);
+		std::string pad(65536 - back - dict.size(), ' ');
+		expect_run(run_file(dict + pad + text), "9\n4\n");
+	}
 }
 
 // Each sum must be written and flushed before the next text is read.
@@ -444,4 +495,40 @@ TEST(Wordvalue, SortDepthStaysSmall)
 		on_small_stack([&] { sortwords(w); });
 		EXPECT_TRUE(std::is_sorted(w.begin(), w.end()));
 	}
+}
+
+// Words that all start at one slot and share their first 12 bytes, so that
+// their keys are all the same: the table takes `reach` of them and leaves
+// the rest to the binary search, so that each lookup stays short however
+// many words collide.  Every word is still found in the row the search
+// finds, repeated ones included, and a word of that slot outside the
+// dictionary in none.
+TEST(Wordvalue, WordsOfOneSlotAreAllFound)
+{
+	// 120 entries make a table of 256 slots.
+	table.assign(256, slot{-1, {}});
+	std::vector<std::string> same, misses;
+	for (int i = 0; same.size() < 110 || misses.size() < 10; i++) {
+		std::string w = "twelve bytes" + std::to_string(i);
+		if (home(hashof(w)) == 7)
+			(same.size() < 110 ? same : misses).push_back(w);
+	}
+	std::vector<std::string> w = same;
+	for (int i = 0; i < 10; i++)
+		w.push_back(same[i * 11]);
+	std::mt19937 rng(5);
+	std::shuffle(w.begin(), w.end(), rng);
+	sortwords(w);
+	const int n = static_cast<int>(w.size());
+	cache(w, n);
+	ASSERT_EQ(table.size(), 256u);
+	EXPECT_EQ(std::count_if(table.begin(), table.end(),
+	              [](const slot &s) { return s.row >= 0; }),
+	    reach);
+	for (const std::string &s : same) {
+		int k = find(w, s, hashof(s), n);
+		EXPECT_EQ(k, binarysearch(w, s, n)) << s;
+	}
+	for (const std::string &s : misses)
+		EXPECT_EQ(find(w, s, hashof(s), n), -1) << s;
 }
