@@ -9,11 +9,22 @@
 # /opt/cross/ARCH.  Everything is linked statically, so that qemu-user runs
 # a program with no target libraries to find and an i386 program runs on
 # any x86-64 kernel, whatever 32-bit libraries the machine has.
+#
+# A package for the target is another matter: Debian wants its programs
+# linked against the shared libraries its dependencies provide.  The cache
+# variable FILTERS_CROSS_SHARED, given on the command line (the package
+# presets do) so that this file sees it, links them so: against the cross
+# compiler's C and C++ libraries and the target's shared GMP and MPFR, from
+# the tree of its shared libraries, /opt/cross/shared/ARCH.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_CXX_COMPILER ${cross_prefix}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${cross_multiarch})
 
-set(cross_root /opt/cross/${cross_arch})
+if(FILTERS_CROSS_SHARED)
+  set(cross_root /opt/cross/shared/${cross_arch})
+else()
+  set(cross_root /opt/cross/${cross_arch})
+endif()
 if(NOT EXISTS ${cross_root}/.packages)
   message(FATAL_ERROR "${cross_root} is missing: run "
     "`bash .ci/install-deps --cross` (as root) first.")
@@ -27,7 +38,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
 set(ENV{PKG_CONFIG_LIBDIR} ${cross_root}/usr/lib/${cross_multiarch}/pkgconfig)
 set(ENV{PKG_CONFIG_SYSROOT_DIR} ${cross_root})
 
@@ -35,7 +45,18 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} ${cross_root})
 # multiarch package on the target itself.
 set(CMAKE_CXX_FLAGS_INIT
   "-isystem ${cross_root}/usr/include/${cross_multiarch} -isystem ${cross_root}/usr/include")
-set(CMAKE_EXE_LINKER_FLAGS_INIT
-  "-static -L${cross_root}/usr/lib/${cross_multiarch}")
+set(cross_libdir ${cross_root}/usr/lib/${cross_multiarch})
+# The checks CMake compiles along the way read this file too, and must link
+# as the programs do.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FILTERS_CROSS_SHARED)
+if(FILTERS_CROSS_SHARED)
+  # No run path into this machine's tree in the programs: on the target
+  # the libraries are where its packages put them.
+  set(CMAKE_SKIP_BUILD_RPATH ON)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${cross_libdir}")
+else()
+  set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/static-libs.cmake)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -L${cross_libdir}")
+endif()
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_emulator})

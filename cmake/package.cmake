@@ -17,8 +17,25 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The architecture is left to CPack, which asks dpkg for the build
-# machine's; a cross build sets CPACK_DEBIAN_PACKAGE_ARCHITECTURE to the
-# processor it builds for.
+# machine's, unless the build is for another processor.
+if(CMAKE_CROSSCOMPILING)
+  # The target's Debian architecture, as the toolchain file names it
+  # (cmake/cross.cmake).
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${cross_arch})
+  set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${cross_arch})
+  if(FILTERS_CROSS_SHARED)
+    # dpkg-shlibdeps finds each library the programs need in the tree of
+    # the target's shared libraries, and in the tree's DEBIAN/ the symbols
+    # and shlibs files of their packages, which say what to depend on.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
+      ${cross_root}/lib/${cross_multiarch} ${cross_root}/usr/lib/${cross_multiarch})
+  else()
+    # Statically linked programs are for the tests here; Debian wants a
+    # package's programs linked against its dependencies' libraries, as
+    # the package presets build them.
+    set(CPACK_GENERATOR "TGZ")
+  endif()
+endif()
 
 # Modes that do not depend on the umask of whoever builds.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-stage.cmake)
