@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // extended.h: the x87's extended arithmetic, in plain integer code.
 //
 // A few answers depend on intermediates carried with a 64-bit significand,

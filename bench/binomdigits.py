@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 """For each pair n k, the number of decimal digits of C(n, k), written out."""
 
 import math

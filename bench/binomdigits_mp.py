@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 """For each pair n k, the number of decimal digits of C(n, k), from the
 decimal logarithm of C(n, k) = n! / (k! (n - k)!) through mpmath's
 loggamma, at a precision raised until the answer is certain."""

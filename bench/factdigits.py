@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 """For each n, the sum of the decimal digits of n!."""
 
 import math

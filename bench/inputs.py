@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 """The benchmark's inputs, each from a fixed seed: full size, and a tenth
 for the memory check.  A scale of 1000 makes every input a thousand times
 smaller.  Also the pairs that check the wide binomdigits row, with the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 """Times every program beside the tool a user would otherwise reach for,
 run by run in alternation, and prints a Markdown table; bench/run builds
 the programs and then runs this with /usr/bin/python3.

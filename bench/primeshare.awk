@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # For each pair a b, one to a line, the percentage of the n from a to b
 # for which n*n + n + 41 is prime, from counts made once for n up to 9999.
 BEGIN {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # A count of queries, then that many peg counts: how many numbers fit on so
 # many pegs, from the closed form of the answers for 1 to 50.
 {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # For each number, the index of the Catalan number it equals (or lies less
 # than 1e-9 above), or else of the first one above it; 25 above C(24).
 BEGIN {

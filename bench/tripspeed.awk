@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # The distance covered up to each "h:m:s" query of a log whose "h:m:s speed"
 # lines set the speed in km/h from their time on.
 BEGIN {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # A count of dictionary lines "word value" and a count of texts, then the
 # texts, each ended by a "." word: the sum of the values of each text's
 # words.

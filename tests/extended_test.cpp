@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // The model of x87 extended arithmetic (extended.h): a table of fixed cases
 // that runs on every processor, and, where long double is the x87's own
 // format, millions of operands compared bit for bit with the hardware.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // The number writers of io.h against the C library's snprintf, in-process:
 // the same bytes for every kind of double the programs can print, in each
 // of the formats they print them in.

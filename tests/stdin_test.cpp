@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // Standard input other than a pipe, for every program of the build: a
 // regular file, which a program that stops before its end leaves to the next
 // reader just after what it used, and a terminal, where the end of input is
