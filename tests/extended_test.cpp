@@ -424,6 +424,32 @@ TEST(Extended, RoundsTo)
 		    << show(c.h) << " " << show(c.l) << " " << show(c.err);
 }
 
+// Whether h + l has at most 64 significant bits: 1 + 2^-63 has 64, 1 +
+// 2^-64 has 65.  Tested here as well as through addstored, which calls it
+// only where doubles are computed in doubles.
+TEST(Extended, Fits64)
+{
+	// clang-format off
+	struct {
+		double h, l;
+		bool want;
+	} cases[] = {
+		{1.0, 0x1p-63, true},
+		{1.0, 0x1p-64, false},
+		{1.0, 0x1.8p-62, true},
+		{1.0, 0x1.8p-63, false},
+		{-1.5, 0x1p-63, true},
+		{1.0, 0, true},
+		{1.0, 0x1p-1074, false},  // a subnormal l
+		{0x1p-1030, 0, false},    // a subnormal h
+		{inf, 0, false},
+	};
+	// clang-format on
+	for (const auto &c : cases)
+		EXPECT_EQ(fits64(c.h, c.l), c.want)
+		    << show(c.h) << " " << show(c.l);
+}
+
 // The shortcut in double arithmetic settles only what the model would
 // give; where it cannot tell, the model answers.
 TEST(Extended, AddStoredMatchesTheModel)
