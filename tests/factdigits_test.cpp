@@ -240,7 +240,9 @@ TEST(Factdigits, LargestInContract)
 TEST(Factdigits, BeyondFixedStores)
 {
 	expect_filter("1775 1776 2000 3\n", lines({1775, 1776, 2000, 3}));
-	expect_run(run("5000\n", slow * 1000ms), lines({5000}));
+	// 0.2 s here when the machine is idle; the limit leaves room for a
+	// loaded one.
+	expect_run(run("5000\n", slow * 3000ms), lines({5000}));
 }
 
 // A real workload: 10000 numbers from 2 to 1774 in a few seconds.
