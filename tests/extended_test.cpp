@@ -15,6 +15,7 @@
 #include <string>
 
 #include "extended.h"
+#include "sanitized.h"
 
 namespace {
 
@@ -306,17 +307,7 @@ const cmpcase cmpcases[] = {
 // clang-format on
 
 // Fewer operands under the sanitizers, every kind still.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int scale = 8;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int scale = 8;
-#else
-constexpr int scale = 1;
-#endif
-#else
-constexpr int scale = 1;
-#endif
+constexpr int scale = sanitized ? 8 : 1;
 
 // A pair of doubles whose exact sum lies at or next to a point halfway
 // between two doubles, above a or below it, and below a power of two a

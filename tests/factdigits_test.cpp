@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: ISC
 
 #include "harness.h"
+#include "sanitized.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,17 +16,7 @@
 namespace {
 
 // Sanitized builds run several times slower; time limits scale with them.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int slow = 8;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int slow = 8;
-#else
-constexpr int slow = 1;
-#endif
-#else
-constexpr int slow = 1;
-#endif
+constexpr int slow = sanitized ? 8 : 1;
 
 // An independent reference: 0!, 1!, ..., n! in base 10^9 limbs, least
 // significant limb first, with each factorial's decimal text and digit sum.

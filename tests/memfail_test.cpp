@@ -5,6 +5,7 @@
 // address-space limit (RLIMIT_AS) on input that needs more.
 #include "harness.h"
 #include "programs.h"
+#include "sanitized.h"
 
 #include <cstdio>
 #include <ostream>
@@ -12,16 +13,6 @@
 #include <string_view>
 
 namespace {
-
-// AddressSanitizer reserves terabytes of address space for its shadow
-// memory: a sanitized program cannot even start under a small limit.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool asan = true;
-#elif defined(__has_feature)
-constexpr bool asan = __has_feature(address_sanitizer);
-#else
-constexpr bool asan = false;
-#endif
 
 // Room enough for a program to start and answer small cases, as under
 // `ulimit -v 65536`.
@@ -86,7 +77,9 @@ struct MemFailure : testing::TestWithParam<Exhaust> {};
 
 TEST_P(MemFailure, EndsAsItMust)
 {
-	if (asan)
+	// AddressSanitizer reserves terabytes of address space for its shadow
+	// memory: a sanitized program cannot even start under a small limit.
+	if (sanitized)
 		GTEST_SKIP() << "AddressSanitizer cannot run under a memory "
 		                "limit; the release build runs this test";
 	if (*emulator != '\0')
