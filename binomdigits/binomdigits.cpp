@@ -5,9 +5,10 @@
 // For whole numbers 0 <= k <= n < 2^53 the answer is the true digit count,
 // found at once whatever the size of the pair: from the coefficient in
 // double precision with a bound on its error where it is small, from
-// bounds on log10 C(n, k) in multi-precision arithmetic (MPFR) where it is
-// large, and from the exact coefficient (GMP) where it lies too close to a
-// power of ten for either.
+// Stirling's series for log10 C(n, k) at 128 bits (MPFR) with a bound on
+// its error where it is large, and, where C(n, k) lies too close to a power
+// of ten for either, from the exact coefficient (GMP) or from bounds on
+// log10 C(n, k) from MPFR's log-gamma with directed rounding.
 //
 // Any other pair gets the answer the program has always given: with m the
 // larger of k and n - k, C(n, k) is the product of the quotients
@@ -246,6 +247,72 @@ bounds(double n, double r, mpfr_prec_t prec, double *count)
 	return sure;
 }
 
+// (x + 1/2) ln x at the precision of t, x < 2^53, in t; u is scratch.
+static void
+leading(mpfr_t t, mpfr_t u, double x)
+{
+	mpfr_set_d(u, x, MPFR_RNDN); // exact, as is the sum below
+	mpfr_log(u, u, MPFR_RNDN);
+	mpfr_set_d(t, x, MPFR_RNDN);
+	mpfr_add_d(t, t, 0.5, MPFR_RNDN);
+	mpfr_mul(t, t, u, MPFR_RNDN);
+}
+
+// The tail of Stirling's series for ln x!, which is
+//   (x + 1/2) ln x - x + ln(2 pi) / 2 + 1/(12 x) - 1/(360 x^3) + 1/(1260 x^5) - ...
+// cut after the x^-5 term, off by less than the next, 1/(1680 x^7).
+static double
+tail(double x)
+{
+	double y = 1 / (x * x);
+
+	return (1.0 / 12 - y * (1.0 / 360 - y / 1260)) / x;
+}
+
+// The digit count of C(n, r), r >= 1000, from Stirling's series at 128
+// bits: in log C = ln n! - ln (n - r)! - ln r! the terms -x cancel.  No
+// rounding here is directed; instead, the error is bounded.  Each of the
+// dozen roundings at 128 bits errs by at most 2^-128 of a value below
+// 2^60 (x ln x for x < 2^53), the tails in doubles (each below 10^-4) by
+// a few parts in 2^53 of themselves, the cut series by less than 10^-24,
+// and division by ln 10 shrinks what remains: log10 C is off by less than
+// 2^-60.  The count is taken only where log10 C lies more than 2^-50, a
+// thousand times that, from a whole number; false elsewhere, which is
+// next to a power of ten.
+static bool
+stirling(double n, double r, double *count)
+{
+	static mpfr_t halflog2pi, ln10, s, t, u;
+	static bool made;
+
+	if (!made) {
+		mpfr_inits2(128, halflog2pi, ln10, s, t, u,
+		    static_cast<mpfr_ptr>(nullptr));
+		mpfr_const_pi(halflog2pi, MPFR_RNDN);
+		mpfr_mul_2ui(halflog2pi, halflog2pi, 1, MPFR_RNDN);
+		mpfr_log(halflog2pi, halflog2pi, MPFR_RNDN);
+		mpfr_div_2ui(halflog2pi, halflog2pi, 1, MPFR_RNDN);
+		mpfr_log_ui(ln10, 10, MPFR_RNDN);
+		made = true;
+	}
+	double m = n - r; // exact
+	leading(s, u, n);
+	leading(t, u, m);
+	mpfr_sub(s, s, t, MPFR_RNDN);
+	leading(t, u, r);
+	mpfr_sub(s, s, t, MPFR_RNDN);
+	mpfr_sub(s, s, halflog2pi, MPFR_RNDN);
+	mpfr_add_d(s, s, tail(n) - tail(m) - tail(r), MPFR_RNDN);
+	mpfr_div(s, s, ln10, MPFR_RNDN);
+	mpfr_floor(t, s);
+	mpfr_sub(u, s, t, MPFR_RNDN); // exact: the fraction of log10 C
+	double f = mpfr_get_d(u, MPFR_RNDN);
+	if (f <= 0x1p-50 || f >= 1 - 0x1p-50)
+		return false;
+	*count = mpfr_get_d(t, MPFR_RNDN) + 1; // exact: below 2^53
+	return true;
+}
+
 // The digit count of C(n, k), for whole numbers 0 <= k <= n < 2^53.
 static double
 digits(double n, double k)
@@ -255,8 +322,11 @@ digits(double n, double k)
 	if (r == 0)
 		return 1;
 	// The coefficient in double precision settles all but a pair next to
-	// a power of ten, in r steps, cheaper than the bounds up to here.
-	if (r <= 20000 && quick(n, static_cast<int>(r), &count))
+	// a power of ten, in r steps, cheaper than Stirling's series up to
+	// r = 5000 (where both take about 9 microseconds on the benchmark's
+	// machine); beyond, the series settles all but such a pair.
+	if (r <= 5000 ? quick(n, static_cast<int>(r), &count) :
+	                stirling(n, r, &count))
 		return count;
 	// Next to a power of ten: where the coefficient is small, it is
 	// cheapest to form it.

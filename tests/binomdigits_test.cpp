@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,55 @@ TEST(Binomdigits, EachWayAgreesWhereItAnswers)
 	}
 	// away from powers of ten the product is sure of itself
 	EXPECT_GT(answered, 2990u);
+}
+
+// Stirling's series against the test's own count, on pairs of every size
+// with r from 1000 up.  It declines only where log10 C lies within 2^-50 of
+// a whole number, which for such r no pair n < 2^53 comes near but by
+// chance: even beside a power of ten, one step in n moves log10 C by more
+// than 10^-13.  (PairsBesidePowersOfTen reaches it through the output.)
+TEST(Binomdigits, StirlingAgreesWhereItAnswers)
+{
+	std::mt19937_64 g(53);
+	for (int i = 0; i < 3000; i++) {
+		std::uint64_t n = 2000 +
+		    g() % ((std::uint64_t)1 << (11 + i % 42));
+		std::uint64_t r = 1000 + g() % (n / 2 - 999);
+		double d = floorlog(n, r), count;
+		ASSERT_TRUE(stirling((double)n, (double)r, &count))
+		    << n << ' ' << r;
+		EXPECT_EQ(count, d + 1) << n << ' ' << r;
+	}
+}
+
+// The tail of Stirling's series, ln x! - (x + 1/2) ln x + x - ln(2 pi) / 2,
+// against MPFR's log-gamma at 256 bits: within 10^-20 from x = 1000 on,
+// far less than its terms after the first (1/(360 x^3) is 3e-12 at 1000).
+TEST(Binomdigits, TailOfStirlingsSeries)
+{
+	mpfr_t a, t;
+	mpfr_inits2(256, a, t, nullptr);
+	for (double x : {1000.0, 5001.0, 123456.0, 0x1p40, 0x1p53 - 1}) {
+		mpfr_set_d(t, x + 1, MPFR_RNDN);
+		mpfr_lngamma(a, t, MPFR_RNDN);
+		mpfr_set_d(t, x, MPFR_RNDN);
+		mpfr_log(t, t, MPFR_RNDN);
+		mpfr_mul_d(t, t, x, MPFR_RNDN);
+		mpfr_sub(a, a, t, MPFR_RNDN);
+		mpfr_set_d(t, x, MPFR_RNDN);
+		mpfr_log(t, t, MPFR_RNDN);
+		mpfr_div_ui(t, t, 2, MPFR_RNDN);
+		mpfr_sub(a, a, t, MPFR_RNDN);
+		mpfr_add_d(a, a, x, MPFR_RNDN);
+		mpfr_const_pi(t, MPFR_RNDN);
+		mpfr_mul_ui(t, t, 2, MPFR_RNDN);
+		mpfr_log(t, t, MPFR_RNDN);
+		mpfr_div_ui(t, t, 2, MPFR_RNDN);
+		mpfr_sub(a, a, t, MPFR_RNDN);
+		mpfr_sub_d(a, a, tail(x), MPFR_RNDN);
+		EXPECT_LT(std::fabs(mpfr_get_d(a, MPFR_RNDN)), 1e-20) << x;
+	}
+	mpfr_clears(a, t, nullptr);
 }
 
 // A power of ten itself is never settled by bounds or by the product, only
